@@ -1,0 +1,6 @@
+target_sources(varno_platform PRIVATE
+    backends/Surface.cpp
+    backends/Backend.cpp
+    backends/headless/HeadlessBackend.cpp
+    backends/sdl2/Sdl2Backend.cpp
+)
