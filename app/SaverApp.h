@@ -1,0 +1,25 @@
+// The application object: reads the command line and starts the settings dialog, the
+// preview or the full-screen show.
+#pragma once
+
+#include "Afx.h"
+
+class CSaverApp : public CWinApp {
+public:
+    CSaverApp();
+    ~CSaverApp() override;
+
+    BOOL InitInstance() override;
+
+    // Starts the mode the arguments name; the same result as InitInstance.
+    BOOL StartFromCommandLine(int argc, char** argv);
+    // The settings dialog; OK stores the "Use Sound" choice.
+    void DoConfigure();
+
+protected:
+    DECLARE_MESSAGE_MAP()
+
+private:
+    BOOL StartPreview(int argc, char** argv);
+    BOOL StartFullScreen();
+};

@@ -1,0 +1,17 @@
+# Cross-building the Windows saver with mingw-w64 (64-bit).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(VARNO_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${VARNO_MINGW_PREFIX}-gcc)
+set(CMAKE_CXX_COMPILER ${VARNO_MINGW_PREFIX}-g++)
+set(CMAKE_RC_COMPILER ${VARNO_MINGW_PREFIX}-windres)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${VARNO_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The program must run without the compiler's run-time DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static-libgcc -static-libstdc++")

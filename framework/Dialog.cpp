@@ -1,0 +1,79 @@
+#include "Dialog.h"
+
+#include "WinApp.h"
+
+IMPLEMENT_DYNAMIC(CDialog, CWnd)
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+ON_COMMAND(IDOK, CDialog::OnOK)
+ON_COMMAND(IDCANCEL, CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_lpszTemplateName(MAKEINTRESOURCEA(nIDTemplate)), m_pParentWnd(pParentWnd) {}
+
+CDialog::~CDialog() = default;
+
+INT_PTR CDialog::DoModal() {
+    HWND hWndParent = m_pParentWnd != nullptr ? m_pParentWnd->m_hWnd : nullptr;
+    return ::DialogBoxParamA(AfxGetResourceHandle(), m_lpszTemplateName, hWndParent, AfxDlgProc,
+                             reinterpret_cast<LPARAM>(this));
+}
+
+void CDialog::EndDialog(int nResult) { ::EndDialog(m_hWnd, nResult); }
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (!UpdateData(TRUE)) {
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() { EndDialog(IDCANCEL); }
+
+LRESULT CDialog::DefWindowProc(UINT, WPARAM, LPARAM) {
+    // The dialog manager runs its default processing once the dialog procedure returns
+    // FALSE; calling it from here would re-enter this procedure.
+    m_bDefaultRequested = TRUE;
+    return 0;
+}
+
+INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_INITDIALOG) {
+        return OnInitDialog();
+    }
+    const BOOL bOuterRequest = m_bDefaultRequested;
+    m_bDefaultRequested = FALSE;
+    LRESULT lResult = 0;
+    const BOOL bHandled = OnWndMsg(message, wParam, lParam, &lResult);
+    const BOOL bDefault = m_bDefaultRequested;
+    m_bDefaultRequested = bOuterRequest;
+    if (!bHandled || bDefault) {
+        return FALSE;
+    }
+    ::SetWindowLongPtrA(m_hWnd, DWLP_MSGRESULT, lResult);
+    return TRUE;
+}
+
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+    auto* pDlg = dynamic_cast<CDialog*>(CWnd::FromHandlePermanent(hWnd));
+    if (pDlg == nullptr) {
+        // Messages before WM_INITDIALOG (fonts, creation) get the dialog manager's defaults.
+        if (nMsg != WM_INITDIALOG) {
+            return FALSE;
+        }
+        pDlg = reinterpret_cast<CDialog*>(lParam);
+        pDlg->Attach(hWnd);
+    }
+    CWnd::CurrentMessage current(hWnd, nMsg, wParam, lParam);
+    const INT_PTR nResult = pDlg->DialogProc(nMsg, wParam, lParam);
+    if (nMsg == WM_NCDESTROY) {
+        pDlg->FinishNcDestroy();  // may delete the object: nothing touches it afterwards
+    }
+    return nResult;
+}

@@ -1,0 +1,14 @@
+// A POINT with constructors and comparison, as message handlers receive it.
+#pragma once
+
+#include "Win32Api.h"
+
+class CPoint : public POINT {
+public:
+    CPoint() : POINT{0, 0} {}
+    CPoint(int initX, int initY) : POINT{initX, initY} {}
+    explicit CPoint(const POINT& pt) : POINT(pt) {}
+
+    bool operator==(const POINT& other) const { return x == other.x && y == other.y; }
+    bool operator!=(const POINT& other) const { return !(*this == other); }
+};

@@ -1,0 +1,10 @@
+#include "ShowGlobals.h"
+
+int g_bTimerStarted = 0;
+LPCSTR g_lpszShowClass = nullptr;
+short g_nSpotAct = 1;
+HBITMAP g_pOldBitmap = nullptr;
+
+// Defined together so that the seven's table is constructed first.
+CPolarPoint g_polarSeven[kSevenVertexCount];
+CPolarPoint g_polarTwo[kTwoVertexCount];
