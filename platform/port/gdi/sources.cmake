@@ -1,2 +1,26 @@
 target_sources(varno_platform PRIVATE
+    gdi/Bitmap.cpp
+    gdi/BitmapApi.cpp
+    gdi/BitmapPixels.cpp
+    gdi/DcApi.cpp
+    gdi/DeviceContext.cpp
+    gdi/Diagnostics.cpp
+    gdi/DibView.cpp
+    gdi/DrawApi.cpp
+    gdi/EllipseRaster.cpp
+    gdi/Font.cpp
+    gdi/FontFace.cpp
+    gdi/FontLibrary.cpp
+    gdi/HandleTable.cpp
+    gdi/LoadBitmap.cpp
+    gdi/Painting.cpp
+    gdi/Palette.cpp
+    gdi/PaletteApi.cpp
+    gdi/Raster.cpp
+    gdi/Region.cpp
+    gdi/RegionApi.cpp
+    gdi/StockObjects.cpp
+    gdi/TextApi.cpp
+    gdi/TextLayout.cpp
+    gdi/WindowDC.cpp
 )

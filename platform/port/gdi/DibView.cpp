@@ -1,0 +1,139 @@
+#include "DibView.h"
+
+#include "Diagnostics.h"
+#include "PixelColor.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace port::gdi {
+
+namespace {
+
+constexpr int kMaxSide = 1 << 15;
+constexpr size_t kMaxImageBytes = size_t(1) << 30;
+
+bool IsSupportedDepth(int bits) {
+    return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+}
+
+uint32_t Pixel555(uint16_t value) {
+    auto expand = [](unsigned five) { return BYTE((five << 3) | (five >> 2)); };
+    return PixelFromRgb(expand((value >> 10) & 31), expand((value >> 5) & 31), expand(value & 31));
+}
+
+}  // namespace
+
+bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, const char* call,
+                    size_t available) {
+    if (!info || available < sizeof(DWORD)) {
+        ReportFailure(call, "no bitmap header");
+        return false;
+    }
+    DWORD headerSize = info->bmiHeader.biSize;
+    bool core = headerSize == sizeof(BITMAPCOREHEADER);
+    if (!core && headerSize != sizeof(BITMAPINFOHEADER) && headerSize != 108 && headerSize != 124) {
+        ReportUnsupported(call, "bitmap header of %u bytes", unsigned(headerSize));
+        return false;
+    }
+    if (available < headerSize) {
+        ReportFailure(call, "bitmap header cut short (%zu of %u bytes)", available, unsigned(headerSize));
+        return false;
+    }
+    DWORD compression = BI_RGB, colorsUsed = 0;
+    int planes;
+    if (core) {
+        const auto* header = reinterpret_cast<const BITMAPCOREHEADER*>(info);
+        m_width = header->bcWidth;
+        m_height = header->bcHeight;
+        m_bitCount = header->bcBitCount;
+        planes = header->bcPlanes;
+        m_topDown = false;
+    } else {
+        const BITMAPINFOHEADER& header = info->bmiHeader;
+        m_width = header.biWidth;
+        m_topDown = header.biHeight < 0;
+        m_height = m_topDown ? -header.biHeight : header.biHeight;
+        m_bitCount = header.biBitCount;
+        planes = header.biPlanes;
+        compression = header.biCompression;
+        colorsUsed = header.biClrUsed;
+    }
+    if (planes != 1 || m_width <= 0 || m_height <= 0 || m_width > kMaxSide || m_height > kMaxSide) {
+        ReportFailure(call, "bad bitmap size %d x %d (%d planes)", m_width, m_height, planes);
+        return false;
+    }
+    if (!IsSupportedDepth(m_bitCount)) {
+        ReportUnsupported(call, "%d bits per pixel", m_bitCount);
+        return false;
+    }
+    if (compression != BI_RGB) {
+        ReportUnsupported(call, "compression %u", unsigned(compression));
+        return false;
+    }
+    m_stride = ((size_t(m_width) * size_t(m_bitCount) + 31) / 32) * 4;
+    if (ImageBytes() > kMaxImageBytes) {
+        ReportFailure(call, "bitmap of %zu bytes is too large", ImageBytes());
+        return false;
+    }
+    size_t tableCount = m_bitCount <= 8 ? (colorsUsed ? colorsUsed : (1u << m_bitCount)) : colorsUsed;
+    if (m_bitCount <= 8 && tableCount > (1u << m_bitCount)) {
+        ReportFailure(call, "%zu colours for %d bits per pixel", tableCount, m_bitCount);
+        return false;
+    }
+    if (tableCount > 4096) {
+        ReportFailure(call, "colour table of %zu entries", tableCount);
+        return false;
+    }
+    size_t entrySize = usage == DIB_PAL_COLORS ? sizeof(WORD) : core ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD);
+    m_headerBytes = headerSize + tableCount * entrySize;
+    if (m_headerBytes > available) {
+        ReportFailure(call, "colour table cut short (%zu of %zu bytes)", available, m_headerBytes);
+        return false;
+    }
+    if (usage != DIB_RGB_COLORS && usage != DIB_PAL_COLORS) {
+        ReportUnsupported(call, "colour use %u", usage);
+        return false;
+    }
+    const auto* table = reinterpret_cast<const uint8_t*>(info) + headerSize;
+    size_t usable = std::min<size_t>(tableCount, 256);
+    for (size_t i = 0; i < usable; ++i) {
+        if (usage == DIB_PAL_COLORS) {
+            WORD index;
+            std::memcpy(&index, table + i * 2, 2);
+            const PALETTEENTRY* entry = palette && index < palette->Count() ? &palette->Entry(index) : nullptr;
+            m_colors[i] = entry ? PixelFromRgb(entry->peRed, entry->peGreen, entry->peBlue) : kOpaque;
+        } else {
+            const uint8_t* entry = table + i * entrySize;  // blue, green, red
+            m_colors[i] = PixelFromRgb(entry[2], entry[1], entry[0]);
+        }
+    }
+    for (size_t i = usable; i < 256; ++i)
+        m_colors[i] = kOpaque;
+    return true;
+}
+
+void DibView::ReadRow(const uint8_t* bits, int storedRow, int x, int count, uint32_t* out) const {
+    const uint8_t* row = bits + size_t(storedRow) * m_stride;
+    for (int i = 0; i < count; ++i) {
+        int column = x + i;
+        switch (m_bitCount) {
+            case 1: out[i] = m_colors[(row[column >> 3] >> (7 - (column & 7))) & 1]; break;
+            case 4: out[i] = m_colors[(row[column >> 1] >> ((column & 1) ? 0 : 4)) & 15]; break;
+            case 8: out[i] = m_colors[row[column]]; break;
+            case 16: out[i] = Pixel555(uint16_t(row[column * 2] | (row[column * 2 + 1] << 8))); break;
+            case 24: {
+                const uint8_t* p = row + size_t(column) * 3;
+                out[i] = PixelFromRgb(p[2], p[1], p[0]);
+                break;
+            }
+            default: {
+                const uint8_t* p = row + size_t(column) * 4;
+                out[i] = PixelFromRgb(p[2], p[1], p[0]);
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace port::gdi

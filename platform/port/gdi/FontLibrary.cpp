@@ -1,0 +1,95 @@
+#include "FontLibrary.h"
+
+#include "Diagnostics.h"
+
+#include <fontconfig/fontconfig.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+#include <cstring>
+#include <strings.h>
+
+namespace port::gdi {
+
+namespace {
+
+// Face names of the Windows user interface that have no metric twin on Linux; the
+// metric-compatible sans face comes closest to their widths.
+const char* const kInterfaceFaces[] = {"",       "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
+                                       "System", "Microsoft Sans Serif", "Tahoma", "Segoe UI"};
+constexpr const char* kInterfaceFamily = "Liberation Sans";
+
+const char* FamilyFor(const char* faceName) {
+    for (const char* name : kInterfaceFaces)
+        if (strcasecmp(faceName, name) == 0)
+            return kInterfaceFamily;
+    return faceName;
+}
+
+std::string FaceName(const LOGFONTA& font) {
+    return std::string(font.lfFaceName, strnlen(font.lfFaceName, LF_FACESIZE));
+}
+
+}  // namespace
+
+FontLibrary& FontLibrary::Instance() {
+    static FontLibrary library;
+    return library;
+}
+
+FontLibrary::FontLibrary() {
+    if (FT_Init_FreeType(&m_freeType) != 0)
+        ReportFailure("CreateFontA", "FreeType did not start");
+    FcInit();
+}
+
+FontLibrary::~FontLibrary() {
+    m_faces.clear();
+    if (m_freeType)
+        FT_Done_FreeType(m_freeType);
+}
+
+bool FontLibrary::Resolve(const LOGFONTA& font, std::string* path, int* index) {
+    FcPattern* pattern = FcPatternCreate();
+    std::string face = FaceName(font);
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyFor(face.c_str())));
+    int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : int(font.lfWeight);
+    FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(pattern, FC_SLANT, font.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    FcChar8* file = nullptr;
+    bool found = match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
+    if (found) {
+        *path = reinterpret_cast<const char*>(file);
+        if (FcPatternGetInteger(match, FC_INDEX, 0, index) != FcResultMatch)
+            *index = 0;
+    }
+    if (match)
+        FcPatternDestroy(match);
+    return found;
+}
+
+std::shared_ptr<FontFace> FontLibrary::Realize(const LOGFONTA& font) {
+    std::string path;
+    int index = 0;
+    if (!Resolve(font, &path, &index)) {
+        ReportFailure("CreateFontA", "no font file for face \"%s\"", FaceName(font).c_str());
+        return nullptr;
+    }
+    std::string key = path + '#' + std::to_string(index) + '#' + std::to_string(font.lfHeight) + '#' +
+                      std::to_string(font.lfWeight) + '#' + std::to_string(font.lfItalic);
+    auto found = m_faces.find(key);
+    if (found != m_faces.end())
+        return found->second;
+    std::shared_ptr<FontFace> face = FontFace::Open(path, index, font);
+    if (face)
+        m_faces.emplace(key, face);
+    return face;
+}
+
+}  // namespace port::gdi

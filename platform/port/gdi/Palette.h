@@ -1,0 +1,27 @@
+// A logical palette. On a true-colour surface it only translates PALETTEINDEX colours and
+// DIB_PAL_COLORS tables; realizing it changes no pixel.
+#pragma once
+
+#include "GdiObject.h"
+
+#include <vector>
+
+namespace port::gdi {
+
+class Palette : public GdiObject {
+public:
+    explicit Palette(std::vector<PALETTEENTRY> entries)
+        : GdiObject(ObjectKind::Palette), m_entries(std::move(entries)) {}
+
+    UINT Count() const { return static_cast<UINT>(m_entries.size()); }
+    const PALETTEENTRY& Entry(UINT index) const { return m_entries[index]; }
+    UINT Read(UINT start, UINT count, PALETTEENTRY* out) const;
+    UINT Write(UINT start, UINT count, const PALETTEENTRY* in);
+    // The entry nearest to the colour in RGB space, the first of equals.
+    UINT Nearest(COLORREF color) const;
+
+private:
+    std::vector<PALETTEENTRY> m_entries;
+};
+
+}  // namespace port::gdi
