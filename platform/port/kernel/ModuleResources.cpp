@@ -1,0 +1,174 @@
+#include "ModuleResources.h"
+
+#include "Win32Api.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <vector>
+
+namespace port {
+namespace {
+
+struct ResourceEntry {
+    ResourceKey type;
+    ResourceKey name;
+    uint16_t language = 0;
+    ResourceData data;
+};
+
+struct ResourceTable {
+    std::vector<ResourceEntry> entries;
+    std::vector<std::pair<ResourceKey, ResourceKey>> hidden;
+    ResourceLookupObserver observer;
+};
+
+ResourceTable& Table() {
+    static ResourceTable table;
+    return table;
+}
+
+uint32_t ReadU32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+
+std::string Upper(std::string s) {
+    for (char& c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Reads a type or name field of an entry header: 0xFFFF and an ordinal, or a
+// zero-terminated UTF-16 string. Advances `offset`; false when it runs past `end`.
+bool ReadKey(const uint8_t* base, size_t end, size_t& offset, ResourceKey& key) {
+    if (offset + 2 > end)
+        return false;
+    if (ReadU16(base + offset) == 0xFFFF) {
+        if (offset + 4 > end)
+            return false;
+        key.isId = true;
+        key.id = ReadU16(base + offset + 2);
+        offset += 4;
+        return true;
+    }
+    key.isId = false;
+    key.name.clear();
+    for (;;) {
+        if (offset + 2 > end)
+            return false;
+        uint16_t ch = ReadU16(base + offset);
+        offset += 2;
+        if (ch == 0)
+            break;
+        key.name.push_back(ch < 0x80 ? static_cast<char>(ch) : '?');
+    }
+    key.name = Upper(key.name);
+    return true;
+}
+
+size_t AlignUp4(size_t n) { return (n + 3) & ~size_t(3); }
+
+bool ParseResourceFile(const uint8_t* base, size_t size, std::vector<ResourceEntry>& out) {
+    size_t offset = 0;
+    while (offset + 8 <= size) {
+        uint32_t dataSize = ReadU32(base + offset);
+        uint32_t headerSize = ReadU32(base + offset + 4);
+        if (headerSize < 8 || offset + headerSize > size || dataSize > size - offset - headerSize)
+            return false;
+        size_t headerEnd = offset + headerSize;
+        size_t cursor = offset + 8;
+        ResourceEntry entry;
+        if (!ReadKey(base, headerEnd, cursor, entry.type) || !ReadKey(base, headerEnd, cursor, entry.name))
+            return false;
+        cursor = AlignUp4(cursor);
+        // DataVersion (4), MemoryFlags (2), LanguageId (2), Version (4), Characteristics (4).
+        if (cursor + 16 > headerEnd)
+            return false;
+        entry.language = ReadU16(base + cursor + 6);
+        entry.data.bytes = base + headerEnd;
+        entry.data.size = dataSize;
+        // The file starts with an empty entry (type 0, name 0) that marks it as 32-bit.
+        if (!(entry.type.isId && entry.type.id == 0))
+            out.push_back(entry);
+        offset = AlignUp4(headerEnd + dataSize);
+    }
+    return true;
+}
+
+bool IsHidden(const ResourceKey& type, const ResourceKey& name) {
+    for (const auto& [t, n] : Table().hidden)
+        if (t == type && n == name)
+            return true;
+    return false;
+}
+
+}  // namespace
+
+ResourceKey ResourceKey::FromArgument(const char* typeOrName) {
+    ResourceKey key;
+    if (IS_INTRESOURCE(typeOrName)) {
+        key.isId = true;
+        key.id = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(typeOrName));
+    } else if (typeOrName[0] == '#') {
+        key.isId = true;
+        key.id = static_cast<uint16_t>(std::strtoul(typeOrName + 1, nullptr, 10));
+    } else {
+        key.isId = false;
+        key.name = Upper(typeOrName);
+    }
+    return key;
+}
+
+bool RegisterModuleResources(const void* data, size_t size) {
+    std::vector<ResourceEntry> entries;
+    if (!ParseResourceFile(static_cast<const uint8_t*>(data), size, entries))
+        return false;
+    Table().entries = std::move(entries);
+    return true;
+}
+
+const ResourceData* FindModuleResource(const ResourceKey& type, const ResourceKey& name, uint16_t language) {
+    const ResourceData* found = nullptr;
+    if (!IsHidden(type, name)) {
+        const ResourceEntry* best = nullptr;
+        for (const ResourceEntry& entry : Table().entries) {
+            if (!(entry.type == type && entry.name == name))
+                continue;
+            if (best == nullptr || entry.language == language)
+                best = &entry;
+        }
+        if (best)
+            found = &best->data;
+    }
+    if (!type.isId && Table().observer)
+        Table().observer(type.name, name, found != nullptr);
+    return found;
+}
+
+const ResourceData* FindResourceContaining(const void* address) {
+    auto p = static_cast<const uint8_t*>(address);
+    for (const ResourceEntry& entry : Table().entries)
+        if (p >= entry.data.bytes && p < entry.data.bytes + entry.data.size)
+            return &entry.data;
+    return nullptr;
+}
+
+bool IdentifyResource(const void* address, ResourceKey* type, ResourceKey* name) {
+    for (const ResourceEntry& entry : Table().entries) {
+        if (entry.data.bytes == address) {
+            *type = entry.type;
+            *name = entry.name;
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetResourceLookupObserver(ResourceLookupObserver observer) { Table().observer = std::move(observer); }
+
+void HideModuleResource(const ResourceKey& type, const ResourceKey& name) {
+    Table().hidden.emplace_back(type, name);
+}
+
+void UnhideModuleResources() { Table().hidden.clear(); }
+
+}  // namespace port

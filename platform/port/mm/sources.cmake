@@ -1,0 +1,3 @@
+target_sources(varno_platform PRIVATE
+    mm/PlaySound.cpp
+)

@@ -1,0 +1,205 @@
+#include "SettingsFile.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <strings.h>
+
+namespace port {
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos)
+        return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+// "[Section]" → Section; empty when the line is no section header.
+std::optional<std::string> SectionOf(const std::string& line) {
+    std::string t = Trim(line);
+    if (t.size() >= 2 && t.front() == '[' && t.back() == ']')
+        return t.substr(1, t.size() - 2);
+    return std::nullopt;
+}
+
+// "Name=..." → Name, with the text after '=' in `rest`.
+std::optional<std::string> NameOf(const std::string& line, std::string* rest) {
+    std::string t = Trim(line);
+    if (t.empty() || t[0] == ';' || t[0] == '#' || t[0] == '[')
+        return std::nullopt;
+    size_t eq = t.find('=');
+    if (eq == std::string::npos || eq == 0)
+        return std::nullopt;
+    if (rest)
+        *rest = Trim(t.substr(eq + 1));
+    return Trim(t.substr(0, eq));
+}
+
+std::optional<SettingsValue> ParseValue(const std::string& text) {
+    SettingsValue value;
+    if (text.rfind("dword:", 0) == 0) {
+        std::string hex = text.substr(6);
+        if (hex.empty() || hex.size() > 8 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+            return std::nullopt;
+        value.type = SettingsValue::Type::Dword;
+        value.dword = static_cast<uint32_t>(std::strtoul(hex.c_str(), nullptr, 16));
+        return value;
+    }
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        value.type = SettingsValue::Type::String;
+        for (size_t i = 1; i + 1 < text.size(); ++i) {
+            char c = text[i];
+            if (c == '\\' && i + 2 < text.size()) {
+                char n = text[++i];
+                value.text.push_back(n == 'n' ? '\n' : n);
+            } else {
+                value.text.push_back(c);
+            }
+        }
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::string FormatValue(const SettingsValue& value) {
+    if (value.type == SettingsValue::Type::Dword) {
+        char buffer[16];
+        std::snprintf(buffer, sizeof buffer, "dword:%08x", value.dword);
+        return buffer;
+    }
+    std::string out = "\"";
+    for (char c : value.text) {
+        if (c == '"' || c == '\\')
+            out.push_back('\\');
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out.push_back(c);
+    }
+    return out + "\"";
+}
+
+bool MakeParentDirectories(const std::string& path) {
+    for (size_t slash = path.find('/', 1); slash != std::string::npos; slash = path.find('/', slash + 1)) {
+        std::string dir = path.substr(0, slash);
+        if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
+
+std::vector<std::string> SettingsFile::ReadLines() const {
+    std::vector<std::string> lines;
+    std::ifstream in(m_path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::optional<SettingsValue> SettingsFile::Read(const std::string& section, const std::string& name) const {
+    bool inSection = false;
+    for (const std::string& line : ReadLines()) {
+        if (auto s = SectionOf(line)) {
+            inSection = SameName(*s, section);
+            continue;
+        }
+        std::string rest;
+        auto n = NameOf(line, &rest);
+        if (inSection && n && SameName(*n, name))
+            return ParseValue(rest);
+    }
+    return std::nullopt;
+}
+
+bool SettingsFile::HasSection(const std::string& section) const {
+    for (const std::string& line : ReadLines())
+        if (auto s = SectionOf(line); s && SameName(*s, section))
+            return true;
+    return false;
+}
+
+bool SettingsFile::Write(const std::string& section, const std::string& name, const SettingsValue& value) {
+    return Replace(section, name, value);
+}
+
+bool SettingsFile::Remove(const std::string& section, const std::string& name) {
+    return Replace(section, name, std::nullopt);
+}
+
+bool SettingsFile::Replace(const std::string& section, const std::string& name,
+                           const std::optional<SettingsValue>& value) {
+    std::vector<std::string> lines = ReadLines();
+    std::string newLine = value ? name + "=" + FormatValue(*value) : "";
+    bool inSection = false;
+    size_t sectionEnd = lines.size();  // where to insert when the value is new
+    bool sectionFound = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (auto s = SectionOf(lines[i])) {
+            if (inSection)
+                break;
+            inSection = SameName(*s, section);
+            if (inSection) {
+                sectionFound = true;
+                sectionEnd = i + 1;
+            }
+            continue;
+        }
+        if (!inSection)
+            continue;
+        if (!Trim(lines[i]).empty())
+            sectionEnd = i + 1;
+        auto n = NameOf(lines[i], nullptr);
+        if (n && SameName(*n, name)) {
+            if (value)
+                lines[i] = newLine;
+            else
+                lines.erase(lines.begin() + static_cast<long>(i));
+            return WriteLines(lines);
+        }
+    }
+    if (!value)
+        return true;
+    if (!sectionFound) {
+        if (!lines.empty() && !Trim(lines.back()).empty())
+            lines.push_back("");
+        lines.push_back("[" + section + "]");
+        sectionEnd = lines.size();
+    }
+    lines.insert(lines.begin() + static_cast<long>(sectionEnd), newLine);
+    return WriteLines(lines);
+}
+
+bool SettingsFile::WriteLines(const std::vector<std::string>& lines) const {
+    if (!MakeParentDirectories(m_path))
+        return false;
+    std::string temporary = m_path + ".tmp." + std::to_string(getpid());
+    FILE* out = std::fopen(temporary.c_str(), "w");
+    if (out == nullptr)
+        return false;
+    bool ok = true;
+    for (const std::string& line : lines)
+        ok = ok && std::fputs(line.c_str(), out) >= 0 && std::fputc('\n', out) != EOF;
+    ok = ok && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
+    ok = (std::fclose(out) == 0) && ok;
+    if (!ok || std::rename(temporary.c_str(), m_path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace port

@@ -1,0 +1,4 @@
+target_sources(varno_platform PRIVATE
+    reg/SettingsFile.cpp
+    reg/Registry.cpp
+)
