@@ -15,6 +15,10 @@ void Canvas::Fill(const Paint& paint) {
 }
 
 void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity) {
+    Fill(shape, paint, [opacity](float, float) { return opacity; });
+}
+
+void Canvas::Fill(const Shape& shape, const Paint& paint, const std::function<float(float x, float y)>& opacity) {
     const Box box = shape.bounds.Inflated(1);
     const int x0 = std::max(0, static_cast<int>(std::floor(box.left)));
     const int y0 = std::max(0, static_cast<int>(std::floor(box.top)));
@@ -26,7 +30,7 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity) {
             const float cy = y + 0.5f;
             const float coverage = std::clamp(0.5f - shape.distance(cx, cy), 0.0f, 1.0f);
             if (coverage > 0) {
-                Blend(x, y, paint.At(cx, cy), coverage * opacity);
+                Blend(x, y, paint.At(cx, cy), coverage * opacity(cx, cy));
             }
         }
     }

@@ -2,6 +2,7 @@
 // and only then reduced to the common colour table.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Paint.h"
@@ -17,6 +18,8 @@ public:
 
     void Fill(const Paint& paint);
     void Fill(const Shape& shape, const Paint& paint, float opacity = 1.0f);
+    // Fills with an opacity that varies over the shape: glows, beams, fading shadows.
+    void Fill(const Shape& shape, const Paint& paint, const std::function<float(float x, float y)>& opacity);
     void Blend(int x, int y, Rgb colour, float alpha);
 
     // Darkens towards the edges, as a lens or a spotlit stage does.
