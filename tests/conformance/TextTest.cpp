@@ -1,0 +1,199 @@
+// Text: the height rule, cell placement and DrawText's alignment, clipping and prefixes.
+// Glyphs are anti-aliased, so ink is checked by where it may and may not be; the opaque
+// background cell, the underline and every placement are exact.
+#include "PixelCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+using conformance::PixelCanvas;
+
+namespace {
+
+constexpr uint32_t kBlack = 0xFF000000u;
+constexpr uint32_t kRed = 0xFFFF0000u;
+constexpr uint32_t kWhite = 0xFFFFFFFFu;
+
+HFONT Arial(int height, int weight = FW_NORMAL, bool italic = false) {
+    return CreateFontA(height, 0, 0, 0, weight, italic, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, 0, 0, "Arial");
+}
+
+struct Box {
+    int left, top, right, bottom;
+    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+};
+
+// Every pixel inside `cell` differs from black (red background or ink over it); every
+// pixel outside is still black.
+void ExpectOpaqueCell(const PixelCanvas& canvas, const Box& cell) {
+    for (int y = 0; y < canvas.Height(); ++y)
+        for (int x = 0; x < canvas.Width(); ++x)
+            ASSERT_EQ(canvas.At(x, y) != kBlack, cell.Contains(x, y)) << "at " << x << "," << y;
+}
+
+int InkPixels(const PixelCanvas& canvas, const Box& area) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            count += (canvas.At(x, y) & 0xFF00) != 0;  // white ink has green; red and black have none
+    return count;
+}
+
+class Text : public ::testing::Test {
+protected:
+    void SetUp() override {
+        font = Arial(-20);
+        SelectObject(canvas.Dc(), font);
+        SetTextColor(canvas.Dc(), RGB(255, 255, 255));
+        SetBkColor(canvas.Dc(), RGB(255, 0, 0));
+        GetTextMetricsA(canvas.Dc(), &metrics);
+    }
+    void TearDown() override {
+        SelectObject(canvas.Dc(), GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+    }
+    SIZE Extent(const char* text) {
+        SIZE size;
+        GetTextExtentPoint32A(canvas.Dc(), text, int(std::strlen(text)), &size);
+        return size;
+    }
+    PixelCanvas canvas{160, 60};
+    HFONT font = nullptr;
+    TEXTMETRICA metrics = {};
+};
+
+}  // namespace
+
+// A negative height is the character (em) height; a positive one the cell height. "Arial"
+// must find its metric twin, whose Windows ascent and descent (1854 and 434 of 2048 units)
+// give 30 and 7 pixels at 33 pixels per em.
+TEST(TextMetrics, HeightRuleAndTheMetricCompatibleFace) {
+    PixelCanvas canvas(4, 4);
+    for (int weight : {FW_NORMAL, FW_BOLD}) {
+        HFONT font = Arial(-33, weight, weight == FW_BOLD);
+        SelectObject(canvas.Dc(), font);
+        TEXTMETRICA tm;
+        ASSERT_TRUE(GetTextMetricsA(canvas.Dc(), &tm));
+        EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 33);
+        EXPECT_EQ(tm.tmAscent, 30);
+        EXPECT_EQ(tm.tmDescent, 7);
+        EXPECT_EQ(tm.tmWeight, weight);
+        SelectObject(canvas.Dc(), GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+    }
+    HFONT cell = Arial(40);
+    SelectObject(canvas.Dc(), cell);
+    TEXTMETRICA tm;
+    GetTextMetricsA(canvas.Dc(), &tm);
+    EXPECT_EQ(tm.tmHeight, 40);
+    HFONT dialog = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
+    SelectObject(canvas.Dc(), dialog);
+    EXPECT_TRUE(GetTextMetricsA(canvas.Dc(), &tm));
+    EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, 11);
+    SelectObject(canvas.Dc(), GetStockObject(SYSTEM_FONT));
+    DeleteObject(cell);
+    DeleteObject(dialog);
+}
+
+// TextOut puts the cell's top-left corner at (x, y); in opaque mode the cell, as wide as
+// the text's extent and as tall as the font, takes the background colour.
+TEST_F(Text, TextOutFillsTheCellAtThePoint) {
+    SIZE size = Extent("Hg");
+    EXPECT_EQ(size.cy, metrics.tmHeight);
+    ASSERT_TRUE(TextOutA(canvas.Dc(), 5, 7, "Hg", 2));
+    ExpectOpaqueCell(canvas, {5, 7, 5 + size.cx, 7 + metrics.tmHeight});
+    EXPECT_GT(InkPixels(canvas, {5, 7, 5 + size.cx, 7 + metrics.tmHeight}), 40);
+}
+
+// The baseline lies the font's ascent below the cell top: a capital H ends on it.
+TEST_F(Text, CapitalsStandOnTheBaseline) {
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    TextOutA(canvas.Dc(), 10, 10, "H", 1);
+    int lowest = -1, highest = canvas.Height();
+    for (int y = 0; y < canvas.Height(); ++y)
+        if (InkPixels(canvas, {0, y, canvas.Width(), y + 1}) > 0) {
+            lowest = y;
+            highest = std::min(highest, y);
+        }
+    EXPECT_EQ(lowest, 10 + metrics.tmAscent - 1);
+    EXPECT_GE(highest, 10 + metrics.tmInternalLeading - 1);
+}
+
+// A single line centred vertically: its top is top + (height - line height) / 2. DT_RIGHT
+// ends the text at the right edge. The result is the distance from the rectangle's top to
+// the line's bottom.
+TEST_F(Text, SingleLineRightAlignedAndCentredVertically) {
+    SIZE size = Extent("Eero Vants");
+    RECT rect = {0, 10, 150, 45};
+    int result = DrawTextA(canvas.Dc(), "Eero Vants", 10, &rect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
+    int top = 10 + (35 - metrics.tmHeight) / 2;
+    EXPECT_EQ(result, top + metrics.tmHeight - 10);
+    ExpectOpaqueCell(canvas, {150 - size.cx, top, 150, top + metrics.tmHeight});
+}
+
+TEST_F(Text, CentredLine) {
+    SIZE size = Extent("Noel");
+    RECT rect = {20, 0, 121, 30};
+    DrawTextA(canvas.Dc(), "Noel", -1, &rect, DT_CENTER | DT_SINGLELINE);
+    int left = 20 + (101 - size.cx) / 2;
+    ExpectOpaqueCell(canvas, {left, 0, left + size.cx, metrics.tmHeight});
+}
+
+// Text is clipped to its rectangle unless DT_NOCLIP.
+TEST_F(Text, ClippedToTheRectangleUnlessNoClip) {
+    RECT rect = {10, 5, 40, 50};
+    DrawTextA(canvas.Dc(), "Kurt Oldenshire", -1, &rect, DT_LEFT | DT_SINGLELINE);
+    ExpectOpaqueCell(canvas, {10, 5, 40, 5 + metrics.tmHeight});
+    DrawTextA(canvas.Dc(), "Kurt Oldenshire", -1, &rect, DT_LEFT | DT_SINGLELINE | DT_NOCLIP);
+    EXPECT_GT(InkPixels(canvas, {40, 5, 160, 5 + metrics.tmHeight}), 40);
+}
+
+TEST_F(Text, CalcRectMeasuresWithoutDrawing) {
+    RECT rect = {7, 9, 8, 10};
+    EXPECT_EQ(DrawTextA(canvas.Dc(), "Milo Frayne", -1, &rect, DT_SINGLELINE | DT_CALCRECT), metrics.tmHeight);
+    EXPECT_EQ(rect.right, 7 + Extent("Milo Frayne").cx);
+    EXPECT_EQ(rect.bottom, 9 + metrics.tmHeight);
+    RECT lines = {0, 0, 200, 0};
+    EXPECT_EQ(DrawTextA(canvas.Dc(), "one\ntwo\r\nthree", -1, &lines, DT_CALCRECT), 3 * metrics.tmHeight);
+    EXPECT_EQ(lines.right, Extent("three").cx);
+    RECT narrow = {0, 0, Extent("one two").cx + 2, 0};
+    DrawTextA(canvas.Dc(), "one two three", -1, &narrow, DT_CALCRECT | DT_WORDBREAK);
+    EXPECT_EQ(narrow.bottom, 2 * metrics.tmHeight);  // "one two" fits, "three" wraps
+    ExpectOpaqueCell(canvas, {0, 0, 0, 0});
+}
+
+// '&' hides itself and underlines the next character; "&&" shows one '&'; DT_NOPREFIX
+// shows the text as it is.
+TEST_F(Text, PrefixUnderlinesTheNextCharacter) {
+    RECT rect = {0, 0, 160, 60};
+    RECT measured = rect;
+    DrawTextA(canvas.Dc(), "&Sound", -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(measured.right, Extent("Sound").cx);
+    measured = rect;
+    DrawTextA(canvas.Dc(), "A&&B", -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(measured.right, Extent("A&B").cx);
+    measured = rect;
+    DrawTextA(canvas.Dc(), "&Sound", -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(measured.right, Extent("&Sound").cx);
+
+    SetBkMode(canvas.Dc(), TRANSPARENT);
+    DrawTextA(canvas.Dc(), "&Sound", -1, &rect, DT_SINGLELINE);
+    int s = Extent("S").cx, sound = Extent("Sound").cx;
+    // Below the baseline, where 'S' and 'o' have no ink, only the underline shows: a full
+    // row under 'S' and nothing under the rest.
+    int underlined = -1;
+    for (int y = metrics.tmAscent; y < metrics.tmHeight && underlined < 0; ++y)
+        if (InkPixels(canvas, {0, y, s, y + 1}) == s)
+            underlined = y;
+    ASSERT_GE(underlined, metrics.tmAscent);
+    EXPECT_EQ(canvas.At(0, underlined), kWhite);
+    EXPECT_EQ(InkPixels(canvas, {s + 1, underlined, sound, underlined + 1}), 0);
+}
+
+TEST_F(Text, UnsupportedFormatsFailLoudly) {
+    RECT rect = {0, 0, 100, 30};
+    EXPECT_EQ(DrawTextA(canvas.Dc(), "x", -1, &rect, 0x8000 /* DT_END_ELLIPSIS */), 0);
+    ExpectOpaqueCell(canvas, {0, 0, 0, 0});
+    EXPECT_EQ(CreateFontA(-20, 0, 900, 900, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"), nullptr);
+}
