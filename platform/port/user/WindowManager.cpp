@@ -59,6 +59,7 @@ WindowRecord* FindOrAdoptWindow(HWND hwnd) {
     window->style = WS_VISIBLE;
     window->rect = {0, 0, width, height};
     State().windows[value] = window;
+    AddTopLevel(window);  // its children are painted and presented like any window's
     return window;
 }
 

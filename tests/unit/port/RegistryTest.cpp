@@ -1,0 +1,113 @@
+#include "Win32Api.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Registry : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home = fs::path(::testing::TempDir()) / ("registry-" + std::to_string(::getpid()) + "-" +
+                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(home);
+        fs::create_directories(home);
+        setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    }
+    void TearDown() override { fs::remove_all(home); }
+
+    fs::path File() const { return home / "Talbek Reredivid" / "varno.conf"; }
+    std::string Contents() const {
+        std::ifstream in(File());
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    void Write(const std::string& text) {
+        fs::create_directories(File().parent_path());
+        std::ofstream(File()) << text;
+    }
+    HKEY Create(const char* path = "Software\\Talbek Reredivid\\varno\\Config") {
+        HKEY key = nullptr;
+        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+                  ERROR_SUCCESS);
+        return key;
+    }
+    LSTATUS ReadDword(HKEY key, const char* name, DWORD* value) {
+        DWORD type = 0, size = sizeof *value;
+        LSTATUS status = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(value), &size);
+        if (status == ERROR_SUCCESS) {
+            EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+        }
+        return status;
+    }
+    fs::path home;
+};
+
+TEST_F(Registry, AMissingStoreHasNoKeysAndNoValues) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Talbek Reredivid\\varno\\Config", 0, KEY_READ, &key),
+              ERROR_FILE_NOT_FOUND);
+    HKEY created = Create();
+    DWORD value = 7;
+    EXPECT_EQ(ReadDword(created, "Use Sound", &value), ERROR_FILE_NOT_FOUND);
+    EXPECT_FALSE(fs::exists(File()));  // creating a key alone writes nothing
+    RegCloseKey(created);
+}
+
+TEST_F(Registry, DwordRoundTripWritesAReadableFile) {
+    HKEY key = Create();
+    DWORD one = 1;
+    ASSERT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4), ERROR_SUCCESS);
+    DWORD value = 0;
+    EXPECT_EQ(ReadDword(key, "use sound", &value), ERROR_SUCCESS);  // names ignore case
+    EXPECT_EQ(value, 1u);
+    EXPECT_EQ(Contents(), "[Config]\nUse Sound=dword:00000001\n");
+    RegCloseKey(key);
+    HKEY reopened = nullptr;
+    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Talbek Reredivid\\varno\\Config", 0, KEY_READ, &reopened),
+              ERROR_SUCCESS);
+    RegCloseKey(reopened);
+}
+
+TEST_F(Registry, WritesKeepEveryOtherLineAndLeaveNoTemporaryFile) {
+    Write("; settings of the saver\n[Other]\nUse Sound=dword:00000005\n\n[Config]\nKeep=\"me\"\nUse Sound=dword:00000001\nnot a value line\n");
+    HKEY key = Create();
+    DWORD zero = 0;
+    ASSERT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&zero), 4), ERROR_SUCCESS);
+    EXPECT_EQ(Contents(), "; settings of the saver\n[Other]\nUse Sound=dword:00000005\n\n[Config]\nKeep=\"me\"\n"
+                          "Use Sound=dword:00000000\nnot a value line\n");
+    for (const auto& entry : fs::directory_iterator(File().parent_path()))
+        EXPECT_EQ(entry.path().filename(), "varno.conf");
+    RegCloseKey(key);
+}
+
+TEST_F(Registry, MalformedValuesReadAsMissing) {
+    for (const char* text : {"[Config]\nUse Sound=1\n", "[Config]\nUse Sound=dword:xyz\n", "[Config\nUse Sound=dword:1\n",
+                             "\x01\x02garbage", "[Config]\nUse Sound=dword:123456789\n"}) {
+        Write(text);
+        HKEY key = Create();
+        DWORD value = 9;
+        EXPECT_EQ(ReadDword(key, "Use Sound", &value), ERROR_FILE_NOT_FOUND) << text;
+        RegCloseKey(key);
+    }
+}
+
+TEST_F(Registry, KeysOutsideTheUsersSoftwareAreRefused) {
+    HKEY key = nullptr;
+    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+              ERROR_NOT_SUPPORTED);
+    HKEY app = Create("Software\\Talbek Reredivid\\varno");
+    DWORD one = 1;
+    EXPECT_EQ(RegSetValueExA(app, "Loose", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4), ERROR_NOT_SUPPORTED);
+    EXPECT_EQ(RegCloseKey(reinterpret_cast<HKEY>(uintptr_t(0x1234))), ERROR_INVALID_HANDLE);
+    RegCloseKey(app);
+}
+
+}  // namespace

@@ -1,0 +1,7 @@
+// Writes 32-bit x8r8g8b8 pixels as an RGB PNG file.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height, int strideBytes);

@@ -1,0 +1,183 @@
+#include "ShowRecorder.h"
+
+#include "PngWriter.h"
+#include "ShowWnd.h"
+#include "WinApp.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "kernel/ModuleResources.h"
+#include "mm/SoundEvents.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+// Far more ticks than one cycle of the show takes; a show that never comes back to the
+// spotlights is a fault to report, not a reason to record for ever.
+constexpr long kMaxCycleTicks = 200000;
+constexpr uint32_t kTickMs = 50;
+
+int ClipId(const void* clip) {
+    port::ResourceKey type, name;
+    if (port::IdentifyResource(clip, &type, &name) && name.isId)
+        return name.id;
+    return -1;
+}
+
+}  // namespace
+
+ShowRecorder::ShowRecorder(const RecorderOptions& options) : m_options(options) {}
+
+ShowRecorder::~ShowRecorder() {
+    port::SetResourceLookupObserver(nullptr);
+    port::SetSoundObserver(nullptr);
+    RemovePrivateSettings();
+}
+
+// The recording's "Use Sound" lives in a settings store of its own, so that a recording
+// neither reads nor changes the user's choice.
+bool ShowRecorder::UsePrivateSettings() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/varno-record-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    if (mkdtemp(buffer.data()) == nullptr)
+        return false;
+    m_settingsDir = buffer.data();
+    setenv("XDG_CONFIG_HOME", m_settingsDir.c_str(), 1);
+    CWinApp* app = AfxGetApp();
+    app->SetRegistryKey("Talbek Reredivid");
+    return app->WriteProfileInt("Config", "Use Sound", m_options.sound ? 1 : 0);
+}
+
+void ShowRecorder::RemovePrivateSettings() {
+    if (!m_settingsDir.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_settingsDir, ignored);
+        m_settingsDir.clear();
+    }
+}
+
+void ShowRecorder::ObserveResourcesAndSound() {
+    port::SetResourceLookupObserver([this](const std::string& type, const port::ResourceKey& name, bool) {
+        m_log->Load(type, name.isId ? name.id : -1);
+    });
+    port::SetSoundObserver([this](const port::SoundRequest& request) {
+        if (request.clip == nullptr)
+            m_log->Stop();
+        else
+            m_log->Play(ClipId(request.clip), request.loop);
+    });
+}
+
+bool ShowRecorder::OpenShowWindow() {
+    m_canvas = m_backend->CreateForeignWindow(m_options.width, m_options.height);
+    HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(m_canvas));
+    RECT client;
+    GetClientRect(parent, &client);
+    m_show = new CShowWnd(TRUE);
+    if (!m_show->Create(0, WS_CHILD | WS_VISIBLE, client, CWnd::FromHandle(parent))) {
+        delete m_show;
+        m_show = nullptr;
+        return false;
+    }
+    std::srand(m_options.seed);
+    // The first paint starts the show's timer, one period before tick 0.
+    m_backend->SetNow(m_options.startMs - kTickMs);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+    return true;
+}
+
+void ShowRecorder::RunTick(long tick) {
+    uint32_t now = m_options.startMs + static_cast<uint32_t>(tick) * kTickMs;
+    m_backend->SetNow(now);
+    m_log->SetTime(tick, now);
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+    if (m_show->m_nScene != m_lastScene) {
+        m_log->Scene(m_show->m_nScene);
+        m_lastScene = m_show->m_nScene;
+    }
+}
+
+// One cycle has been recorded when the show, having left the spotlights, starts them again.
+bool ShowRecorder::CycleComplete(short scene) {
+    if (scene > 1)
+        m_leftSpotlights = true;
+    return m_leftSpotlights && scene == 1;
+}
+
+bool ShowRecorder::WriteFrame(long tick) {
+    port::Surface* surface = m_backend->ForeignSurface(m_canvas);
+    char name[32];
+    std::snprintf(name, sizeof name, "/frame-%06ld.png", tick);
+    return WritePng(m_options.outDir + name, surface->Pixels(), surface->Width(), surface->Height(),
+                    surface->Stride());
+}
+
+void ShowRecorder::CloseShowWindow() {
+    if (m_show && IsWindow(m_show->m_hWnd))
+        m_show->DestroyWindow();  // the window deletes itself after its last message
+    m_show = nullptr;
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+        DispatchMessageA(&msg);
+}
+
+int ShowRecorder::Run() {
+    std::error_code error;
+    std::filesystem::create_directories(m_options.outDir, error);
+    m_log = std::make_unique<EventLog>(m_options.outDir + "/events.jsonl");
+    if (!m_log->IsOpen()) {
+        std::fprintf(stderr, "varno-record: cannot write to %s\n", m_options.outDir.c_str());
+        return 1;
+    }
+    // What would play is logged; no audio device is opened.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    port::HeadlessBackend::Options screen;
+    screen.screenWidth = m_options.width;
+    screen.screenHeight = m_options.height;
+    screen.startMs = m_options.startMs;
+    screen.advanceWhileWaiting = false;
+    auto backend = std::make_unique<port::HeadlessBackend>(screen);
+    m_backend = backend.get();
+    port::InstallBackend(std::move(backend));
+    if (!UsePrivateSettings()) {
+        std::fprintf(stderr, "varno-record: cannot make a private settings store\n");
+        return 1;
+    }
+    ObserveResourcesAndSound();
+    if (!OpenShowWindow()) {
+        std::fprintf(stderr, "varno-record: the show window could not be created\n");
+        return 1;
+    }
+    long limit = m_options.ticks.value_or(kMaxCycleTicks);
+    long tick = 0;
+    for (; tick < limit; ++tick) {
+        RunTick(tick);
+        if (m_options.every > 0 && tick % m_options.every == 0 && !WriteFrame(tick)) {
+            std::fprintf(stderr, "varno-record: cannot write frame %ld\n", tick);
+            return 1;
+        }
+        if (!m_options.ticks && CycleComplete(m_show->m_nScene)) {
+            ++tick;
+            break;
+        }
+    }
+    if (!m_options.ticks && !m_leftSpotlights) {
+        std::fprintf(stderr, "varno-record: the show did not come back to the spotlights within %ld ticks\n", limit);
+        return 1;
+    }
+    CloseShowWindow();
+    std::printf("varno-record: %ld ticks recorded in %s\n", tick, m_options.outDir.c_str());
+    return 0;
+}

@@ -1,0 +1,42 @@
+// Plays the real show in a headless window on a virtual clock and records what it draws,
+// loads and plays.
+#pragma once
+
+#include "EventLog.h"
+#include "RecorderOptions.h"
+
+#include <memory>
+#include <string>
+
+class CShowWnd;
+namespace port {
+class HeadlessBackend;
+}
+
+class ShowRecorder {
+public:
+    explicit ShowRecorder(const RecorderOptions& options);
+    ~ShowRecorder();
+
+    // 0 on success; 1 after printing why the recording failed.
+    int Run();
+
+private:
+    bool UsePrivateSettings();
+    void RemovePrivateSettings();
+    void ObserveResourcesAndSound();
+    bool OpenShowWindow();
+    void RunTick(long tick);
+    bool CycleComplete(short scene);
+    bool WriteFrame(long tick);
+    void CloseShowWindow();
+
+    RecorderOptions m_options;
+    std::unique_ptr<EventLog> m_log;
+    port::HeadlessBackend* m_backend = nullptr;
+    uint64_t m_canvas = 0;  // the headless window the show is drawn into
+    CShowWnd* m_show = nullptr;
+    short m_lastScene = 0;
+    bool m_leftSpotlights = false;
+    std::string m_settingsDir;
+};
