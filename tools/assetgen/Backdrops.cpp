@@ -40,8 +40,8 @@ void Spotlight(Canvas& canvas, BackdropColours colours) {
     Motifs::LightBeams(canvas, w * 0.15f, -h * 0.1f, 3, 50, h * 1.3f, colours.second, 0.45f);
     Motifs::LightBeams(canvas, w * 0.85f, -h * 0.1f, 3, 50, h * 1.3f, colours.second, 0.45f);
     canvas.Fill(Shape::Ellipse(w / 2, h * 0.8f, w * 0.45f, h * 0.07f), colours.second, [=](float x, float y) {
-        return 0.5f * std::clamp(1.0f - std::hypot((x - w / 2) / (w * 0.45f), (y - h * 0.8f) / (h * 0.07f)), 0.0f,
-                                 1.0f);
+        return 0.5f * std::clamp(1.0f - std::hypot((x - w / 2) / (w * 0.45f), (y - h * 0.8f) / (h * 0.07f)),
+                                 0.0f, 1.0f);
     });
 }
 
@@ -49,7 +49,8 @@ void Crowd(Canvas& canvas, BackdropColours colours, uint32_t seed) {
     const float w = static_cast<float>(canvas.Width());
     const float h = static_cast<float>(canvas.Height());
     Motifs::Crowd(canvas, {0, 0, w, h * 0.62f}, seed, std::max(4.0f, w / 26));
-    canvas.Fill(Shape::Rect(0, h * 0.62f, w, h), Paint::Linear(0, h * 0.62f, colours.first, 0, h, colours.second));
+    canvas.Fill(Shape::Rect(0, h * 0.62f, w, h),
+                Paint::Linear(0, h * 0.62f, colours.first, 0, h, colours.second));
     canvas.Fill(Shape::Rect(0, h * 0.62f, w, h * 0.62f + 3), team::kWhite);
 }
 
@@ -103,7 +104,8 @@ void CourtFloor(Canvas& canvas, BackdropColours colours) {
     const float plank = std::max(6.0f, w / 10.0f);
     canvas.Fill(Paint([=](float x, float y) {
         const int column = static_cast<int>(std::floor(x / plank));
-        const float shade = LatticeRandom(17, column, static_cast<int>(std::floor(y / (plank * 5) + column * 0.37f)));
+        const float shade =
+            LatticeRandom(17, column, static_cast<int>(std::floor(y / (plank * 5) + column * 0.37f)));
         const float grain = std::sin(y * 0.15f + column * 1.7f + std::sin(y * 0.02f) * 3) * 0.04f;
         const Rgb wood = Mix(colours.first, colours.second, shade * 0.6f + grain + 0.2f);
         const float gap = x - column * plank;

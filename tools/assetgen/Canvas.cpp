@@ -18,7 +18,8 @@ void Canvas::Fill(const Shape& shape, const Paint& paint, float opacity) {
     Fill(shape, paint, [opacity](float, float) { return opacity; });
 }
 
-void Canvas::Fill(const Shape& shape, const Paint& paint, const std::function<float(float x, float y)>& opacity) {
+void Canvas::Fill(const Shape& shape, const Paint& paint,
+                  const std::function<float(float x, float y)>& opacity) {
     const Box box = shape.bounds.Inflated(1);
     const int x0 = std::max(0, static_cast<int>(std::floor(box.left)));
     const int y0 = std::max(0, static_cast<int>(std::floor(box.top)));

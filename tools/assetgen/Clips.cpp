@@ -22,8 +22,8 @@ double SamplesPerBeat(const ClipAsset& clip, double beats) {
 // theme enters in the minor, and the act ends on a bright D major hit.
 std::vector<uint8_t> ComposeSpotlightOpening(const ClipAsset& clip) {
     Score score(clip.sampleRate, SamplesPerBeat(clip, 64));
-    const char* const roots[] = {"d2", "d2", "bb1", "a1", "d2", "bb1", "c2", "a1",
-                                 "d2", "d2", "bb1", "a1", "bb1", "c2", "a1"};
+    const char* const roots[] = {"d2", "d2", "bb1", "a1", "d2",  "bb1", "c2", "a1",
+                                 "d2", "d2", "bb1", "a1", "bb1", "c2",  "a1"};
     for (int bar = 0; bar < 15; ++bar) {
         const std::string root = roots[bar];
         const std::string octaveUp = root.substr(0, root.size() - 1) + std::to_string(root.back() - '0' + 1);
@@ -48,9 +48,10 @@ std::vector<uint8_t> ComposeSpotlightOpening(const ClipAsset& clip) {
                  "e5/.5 c#5/.5 a5/.5 c#5/.5",
                  0.7f);
     // The theme, in the minor.
-    score.Melody(I::Brass, 32,
-                 "d5/.5 d5/.25 d5/.25 a5/1.5 f5/.5 a5/1 | bb5/.5 a5/.5 g5/.5 f5/.5 e5/1.5 a4/.5 | d5/.5 f5/.5 "
-                 "a5/.5 d6/1.5 c6/.5 bb5/.5 | a5/3 -/1");
+    score.Melody(
+        I::Brass, 32,
+        "d5/.5 d5/.25 d5/.25 a5/1.5 f5/.5 a5/1 | bb5/.5 a5/.5 g5/.5 f5/.5 e5/1.5 a4/.5 | d5/.5 f5/.5 "
+        "a5/.5 d6/1.5 c6/.5 bb5/.5 | a5/3 -/1");
     score.Melody(I::Pad, 32, "d4+f4+a4/4 bb3+d4+g4/4 d4+f4+bb4/4 c#4+e4+a4/4", 0.8f);
     // Climax: rising stabs over the last bars of the pulse.
     score.Melody(I::Brass, 48,
@@ -70,16 +71,19 @@ std::vector<uint8_t> ComposeSpotlightOpening(const ClipAsset& clip) {
 // into themselves.
 std::vector<uint8_t> ComposeRosterGroove(const ClipAsset& clip) {
     Score score(clip.sampleRate, SamplesPerBeat(clip, 8));
-    score.Melody(I::Bass, 0,
-                 "d2/.75 d2/.25 -/.5 d3/.5 c3/.5 a2/.5 -/.25 g2/.25 a2/.5 | bb1/.75 bb1/.25 -/.5 bb2/.5 c2/.75 "
-                 "c2/.25 -/.25 c3/.25 e2/.5");
+    // The last notes of the bar stop short of the loop point, so that the clip also starts
+    // cleanly out of silence the first time it plays.
+    score.Melody(
+        I::Bass, 0,
+        "d2/.75 d2/.25 -/.5 d3/.5 c3/.5 a2/.5 -/.25 g2/.25 a2/.5 | bb1/.75 bb1/.25 -/.5 bb2/.5 c2/.75 "
+        "c2/.25 -/.25 c3/.25 e2/.25 -/.25");
     score.Melody(I::Brass, 0,
                  "-/.5 d4+f4+a4/.25 -/.75 d4+f4+a4/.25 -/.25 -/1 a4/.5 c5/.5 | -/.5 d4+f4+bb4/.25 -/.75 "
-                 "e4+g4+c5/.25 -/.25 -/.5 d5/.5 c5/.5 a4/.5",
+                 "e4+g4+c5/.25 -/.25 -/.5 d5/.5 c5/.5 a4/.25 -/.25",
                  0.7f);
-    score.Melody(I::Organ, 0, "d4+f4+a4/4 | d4+f4+bb4/2 e4+g4+c5/2", 0.35f);
+    score.Melody(I::Organ, 0, "d4+f4+a4/4 | d4+f4+bb4/2 e4+g4+c5/1.75", 0.35f);
     score.Rhythm(I::Kick, 0, 0.25, "X.....x...X..... | X.....x...x...o.");
-    score.Rhythm(I::Snare, 0, 0.25, "....X.......X..o | ....X.......X.x.");
+    score.Rhythm(I::Snare, 0, 0.25, "....X.......X..o | ....X.......Xx..");
     score.Rhythm(I::HiHat, 0, 0.25, "xoxoxoxoxoxoxoxo | xoxoxoxoxoxoxoxo");
     return score.Render(clip.dataBytes, Ending::Loop);
 }
@@ -103,8 +107,9 @@ std::vector<uint8_t> ComposeSpotlightRise(const ClipAsset& clip) {
 std::vector<uint8_t> ComposeSpotlightLanding(const ClipAsset& clip) {
     Score score(clip.sampleRate, SamplesPerBeat(clip, 8));
     score.Melody(I::Bass, 0, "g2/.75 g2/.25 -/.5 g2/.5 a2/.75 a2/.25 -/.5 a2/.5 | d2/3");
-    score.Melody(I::Brass, 0, "b4+d5+g5/.5 -/.25 b4+d5+g5/.25 -/1 c#5+e5+a5/.5 -/.25 c#5+e5+a5/.25 -/1 | "
-                              "d5+f#5+a5+d6/2.9");
+    score.Melody(I::Brass, 0,
+                 "b4+d5+g5/.5 -/.25 b4+d5+g5/.25 -/1 c#5+e5+a5/.5 -/.25 c#5+e5+a5/.25 -/1 | "
+                 "d5+f#5+a5+d6/2.9");
     score.Melody(I::Bell, 4, "d6/1 a5/1 f#5/1", 0.6f);
     score.Rhythm(I::Kick, 0, 0.25, "X.....x.X.....x. | X...............");
     score.Rhythm(I::Snare, 0, 0.25, "....X.......XxXx | ................");
@@ -159,10 +164,10 @@ std::vector<uint8_t> ComposeParadeMarch(const ClipAsset& clip) {
 // Second parade: one quick bar of claps and organ, over and over, like a crowd keeping time.
 std::vector<uint8_t> ComposeParadeChant(const ClipAsset& clip) {
     Score score(clip.sampleRate, SamplesPerBeat(clip, 4));
-    score.Melody(I::Organ, 0, "g4/.5 c5/.5 e5/.5 g5/.5 f5/.5 d5/.5 b4/.5 d5/.5", 0.8f);
-    score.Melody(I::Bass, 0, "c3/.5 c3/.5 g2/.5 c3/.5 g2/.5 g2/.5 d3/.5 g2/.5");
+    score.Melody(I::Organ, 0, "g4/.5 c5/.5 e5/.5 g5/.5 f5/.5 d5/.5 b4/.5 d5/.25 -/.25", 0.8f);
+    score.Melody(I::Bass, 0, "c3/.5 c3/.5 g2/.5 c3/.5 g2/.5 g2/.5 d3/.5 g2/.25 -/.25");
     score.Rhythm(I::Kick, 0, 0.5, "X.x.X.x.");
-    score.Rhythm(I::Clap, 0, 0.5, "..X...XX", 0.9f);
+    score.Rhythm(I::Clap, 0, 0.25, "....X.......XX..", 0.9f);
     score.Rhythm(I::HiHat, 0, 0.25, "xoxoxoxoxoxoxoxo");
     return score.Render(clip.dataBytes, Ending::Loop);
 }
@@ -179,8 +184,7 @@ std::vector<uint8_t> ComposeClosingAnthem(const ClipAsset& clip) {
                  "d4+f#4+a4/4 g3+b3+d4/2 a3+c#4+e4/2 b3+d4+f#4/2 a3+c#4+e4/2 d4+f#4+a4/4 "
                  "g3+b3+d4/2 a3+c#4+e4/2 d4+f#4+a4/4.4",
                  0.8f);
-    score.Melody(I::Bass, 8,
-                 "d3/2 d3/1 a2/1 | g2/2 a2/2 | b2/2 a2/1 c#3/1 | d3/2 a2/2 | g2/2 a2/2 | d2/4.4");
+    score.Melody(I::Bass, 8, "d3/2 d3/1 a2/1 | g2/2 a2/2 | b2/2 a2/1 c#3/1 | d3/2 a2/2 | g2/2 a2/2 | d2/4.4");
     for (int bar = 2; bar < 7; ++bar) {
         score.Rhythm(I::Kick, bar * 4, 1, "X.x.");
         score.Rhythm(I::Snare, bar * 4, 1, ".x.x", 0.6f);

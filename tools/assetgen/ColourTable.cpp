@@ -8,8 +8,8 @@ std::array<RgbQuad, 256> BuildEntries() {
             for (int b = 0; b < ColourTable::kCubeLevels; ++b) {
                 const int step = ColourTable::kCubeStep;
                 entries[ColourTable::CubeIndex(r, g, b)] = {static_cast<uint8_t>(b * step),
-                                                           static_cast<uint8_t>(g * step),
-                                                           static_cast<uint8_t>(r * step), 0};
+                                                            static_cast<uint8_t>(g * step),
+                                                            static_cast<uint8_t>(r * step), 0};
             }
         }
     }

@@ -23,6 +23,9 @@ struct Limbs {
     bool ballInFront;
 };
 
+// clang-format off
+// Per pose: left elbow and hand, right elbow and hand, left knee and ankle, right knee and
+// ankle, the ball if held, the jump, and whether the ball is in front of the arms.
 Limbs LimbsFor(Pose pose) {
     switch (pose) {
         case Pose::Dribble:
@@ -56,11 +59,15 @@ Limbs LimbsFor(Pose pose) {
                     std::nullopt, 0.02f, true};
     }
 }
+// clang-format on
 
 class FigureDrawer {
 public:
     FigureDrawer(Canvas& canvas, const FigureSpec& spec)
-        : m_canvas(canvas), m_spec(spec), m_limbs(LimbsFor(spec.pose)), m_ink(std::max(1.0f, spec.height * 0.008f)) {}
+        : m_canvas(canvas),
+          m_spec(spec),
+          m_limbs(LimbsFor(spec.pose)),
+          m_ink(std::max(1.0f, spec.height * 0.008f)) {}
 
     void Draw() {
         DrawLeg(m_limbs.leftKnee, m_limbs.leftAnkle, -1);
@@ -81,7 +88,8 @@ public:
 private:
     Point At(Joint joint) const {
         const float side = m_spec.mirrored ? -1.0f : 1.0f;
-        return {m_spec.x + side * joint.x * m_spec.height, m_spec.footY - (joint.y + m_limbs.lift) * m_spec.height};
+        return {m_spec.x + side * joint.x * m_spec.height,
+                m_spec.footY - (joint.y + m_limbs.lift) * m_spec.height};
     }
     float Size(float fraction) const { return fraction * m_spec.height; }
 
@@ -98,10 +106,11 @@ private:
         // Socks in the trim colour, then the shoe.
         const Point sockTop{a.x + (k.x - a.x) * 0.35f, a.y + (k.y - a.y) * 0.35f};
         m_canvas.Fill(Shape::Segment(sockTop, a, Size(0.062f)), team::kWhite);
-        m_canvas.Fill(Shape::Segment({sockTop.x + (a.x - sockTop.x) * 0.1f, sockTop.y + (a.y - sockTop.y) * 0.1f},
-                                     {sockTop.x + (a.x - sockTop.x) * 0.25f, sockTop.y + (a.y - sockTop.y) * 0.25f},
-                                     Size(0.062f)),
-                      m_spec.kit.trim);
+        m_canvas.Fill(
+            Shape::Segment({sockTop.x + (a.x - sockTop.x) * 0.1f, sockTop.y + (a.y - sockTop.y) * 0.1f},
+                           {sockTop.x + (a.x - sockTop.x) * 0.25f, sockTop.y + (a.y - sockTop.y) * 0.25f},
+                           Size(0.062f)),
+            m_spec.kit.trim);
         const float toe = m_spec.mirrored ? -side : side;
         Inked(Shape::Ellipse(a.x + toe * Size(0.025f), a.y + Size(0.015f), Size(0.055f), Size(0.028f)),
               team::kWhite);
@@ -111,9 +120,9 @@ private:
     }
 
     void DrawShorts() {
-        const Shape shorts = Shape::Polygon({ToPoint(-0.135f, 0.53f), ToPoint(0.135f, 0.53f), ToPoint(0.16f, 0.33f),
-                                             ToPoint(0.02f, 0.33f), ToPoint(0.0f, 0.38f), ToPoint(-0.02f, 0.33f),
-                                             ToPoint(-0.16f, 0.33f)});
+        const Shape shorts = Shape::Polygon(
+            {ToPoint(-0.135f, 0.53f), ToPoint(0.135f, 0.53f), ToPoint(0.16f, 0.33f), ToPoint(0.02f, 0.33f),
+             ToPoint(0.0f, 0.38f), ToPoint(-0.02f, 0.33f), ToPoint(-0.16f, 0.33f)});
         Inked(shorts, m_spec.kit.shorts);
         const Point a = At({-0.155f, 0.36f});
         const Point b = At({-0.02f, 0.36f});
@@ -124,13 +133,14 @@ private:
     Point ToPoint(float x, float y) const { return At({x, y}); }
 
     void DrawShirt() {
-        const Shape shirt = Shape::Polygon({ToPoint(-0.15f, 0.81f), ToPoint(-0.07f, 0.82f), ToPoint(0.0f, 0.77f),
-                                            ToPoint(0.07f, 0.82f), ToPoint(0.15f, 0.81f), ToPoint(0.12f, 0.7f),
-                                            ToPoint(0.125f, 0.5f), ToPoint(-0.125f, 0.5f), ToPoint(-0.12f, 0.7f)});
+        const Shape shirt =
+            Shape::Polygon({ToPoint(-0.15f, 0.81f), ToPoint(-0.07f, 0.82f), ToPoint(0.0f, 0.77f),
+                            ToPoint(0.07f, 0.82f), ToPoint(0.15f, 0.81f), ToPoint(0.12f, 0.7f),
+                            ToPoint(0.125f, 0.5f), ToPoint(-0.125f, 0.5f), ToPoint(-0.12f, 0.7f)});
         const Point left = At({-0.15f, 0.8f});
         const Point right = At({0.15f, 0.5f});
-        Inked(shirt, Paint::Linear(left.x, left.y, Mix(m_spec.kit.jersey, team::kWhite, 0.15f), right.x, right.y,
-                                   Mix(m_spec.kit.jersey, team::kBlack, 0.25f)));
+        Inked(shirt, Paint::Linear(left.x, left.y, Mix(m_spec.kit.jersey, team::kWhite, 0.15f), right.x,
+                                   right.y, Mix(m_spec.kit.jersey, team::kBlack, 0.25f)));
         // Trim round the neck and down the sides.
         m_canvas.Fill(Shape::Segment(At({-0.07f, 0.82f}), At({0.0f, 0.77f}), Size(0.016f))
                           .Union(Shape::Segment(At({0.0f, 0.77f}), At({0.07f, 0.82f}), Size(0.016f))),
@@ -141,23 +151,24 @@ private:
         if (!m_spec.number.empty()) {
             const float cell = PixelFont::CellToFit(m_spec.number, Size(0.17f), Size(0.024f));
             const Point chest = At({0.0f, 0.72f});
-            Motifs::Label(m_canvas, m_spec.number, chest.x, chest.y, std::max(1.0f, cell), m_spec.kit.lettering,
-                          m_spec.kit.trim, std::max(1.0f, cell * 0.45f));
+            Motifs::Label(m_canvas, m_spec.number, chest.x, chest.y, std::max(1.0f, cell),
+                          m_spec.kit.lettering, m_spec.kit.trim, std::max(1.0f, cell * 0.45f));
         }
     }
 
     void DrawHead() {
         const Point neck = At({0.0f, 0.79f});
         const Point centre = At({0.0f, 0.905f});
-        m_canvas.Fill(Shape::Segment(neck, {neck.x, neck.y - Size(0.06f)}, Size(0.055f)).Grown(m_ink), team::kInk);
+        m_canvas.Fill(Shape::Segment(neck, {neck.x, neck.y - Size(0.06f)}, Size(0.055f)).Grown(m_ink),
+                      team::kInk);
         m_canvas.Fill(Shape::Segment(neck, {neck.x, neck.y - Size(0.06f)}, Size(0.055f)), m_spec.skin);
         const float r = Size(0.072f);
         if (m_spec.hair == Hair::Curly) {
             Inked(Shape::Circle(centre.x, centre.y - r * 0.35f, r * 1.22f), m_spec.hairColour);
         }
         if (m_spec.hair == Hair::Long) {
-            Inked(Shape::RoundRect(centre.x - r * 1.15f, centre.y - r * 1.1f, centre.x + r * 1.15f, centre.y + r * 1.1f,
-                                   r * 0.8f),
+            Inked(Shape::RoundRect(centre.x - r * 1.15f, centre.y - r * 1.1f, centre.x + r * 1.15f,
+                                   centre.y + r * 1.1f, r * 0.8f),
                   m_spec.hairColour);
         }
         // Ears, then the face.
@@ -183,9 +194,10 @@ private:
                 break;
             case Hair::Headband:
                 m_canvas.Fill(top, m_spec.hairColour);
-                m_canvas.Fill(Shape::Rect(centre.x - r, centre.y - r * 0.62f, centre.x + r, centre.y - r * 0.35f)
-                                  .Intersect(Shape::Ellipse(centre.x, centre.y, r * 1.0f, r * 1.08f)),
-                              m_spec.kit.trim);
+                m_canvas.Fill(
+                    Shape::Rect(centre.x - r, centre.y - r * 0.62f, centre.x + r, centre.y - r * 0.35f)
+                        .Intersect(Shape::Ellipse(centre.x, centre.y, r * 1.0f, r * 1.08f)),
+                    m_spec.kit.trim);
                 break;
         }
     }
@@ -194,9 +206,10 @@ private:
         const float eye = std::max(0.8f, r * 0.12f);
         m_canvas.Fill(Shape::Circle(centre.x - r * 0.35f, centre.y - r * 0.05f, eye), team::kInk);
         m_canvas.Fill(Shape::Circle(centre.x + r * 0.35f, centre.y - r * 0.05f, eye), team::kInk);
-        const Shape smile = Shape::Circle(centre.x, centre.y + r * 0.05f, r * 0.5f)
-                                .Outline(std::max(0.8f, r * 0.1f))
-                                .Intersect(Shape::Rect(centre.x - r, centre.y + r * 0.35f, centre.x + r, centre.y + r));
+        const Shape smile =
+            Shape::Circle(centre.x, centre.y + r * 0.05f, r * 0.5f)
+                .Outline(std::max(0.8f, r * 0.1f))
+                .Intersect(Shape::Rect(centre.x - r, centre.y + r * 0.35f, centre.x + r, centre.y + r));
         m_canvas.Fill(smile, team::kInk);
     }
 
@@ -204,11 +217,13 @@ private:
         const Point shoulder = At({side * 0.13f, 0.78f});
         const Point e = At(elbow);
         const Point h = At(hand);
-        Inked(Shape::Segment(shoulder, e, Size(0.058f)).Union(Shape::Segment(e, h, Size(0.05f))), m_spec.skin);
+        Inked(Shape::Segment(shoulder, e, Size(0.058f)).Union(Shape::Segment(e, h, Size(0.05f))),
+              m_spec.skin);
         // A wristband in the trim colour.
         const Point band{e.x + (h.x - e.x) * 0.72f, e.y + (h.y - e.y) * 0.72f};
-        m_canvas.Fill(Shape::Segment(band, {e.x + (h.x - e.x) * 0.86f, e.y + (h.y - e.y) * 0.86f}, Size(0.056f)),
-                      m_spec.kit.trim);
+        m_canvas.Fill(
+            Shape::Segment(band, {e.x + (h.x - e.x) * 0.86f, e.y + (h.y - e.y) * 0.86f}, Size(0.056f)),
+            m_spec.kit.trim);
         Inked(Shape::Circle(h.x, h.y, Size(0.032f)), m_spec.skin);
     }
 

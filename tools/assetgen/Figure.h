@@ -18,8 +18,8 @@ struct Kit {
 };
 
 struct FigureSpec {
-    float x = 0;       // centre between the feet
-    float footY = 0;   // where the feet stand
+    float x = 0;         // centre between the feet
+    float footY = 0;     // where the feet stand
     float height = 100;  // from the soles to the top of the head, standing
     Pose pose = Pose::Hold;
     Kit kit;

@@ -35,14 +35,15 @@ struct Spectator {
 };
 
 Spectator PickSpectator(uint32_t seed, int column, int row) {
-    static const Rgb kShirts[] = {team::kRed, team::kRed, team::kRed,   team::kGold, team::kWhite,
+    static const Rgb kShirts[] = {team::kRed, team::kRed,  team::kRed,     team::kGold, team::kWhite,
                                   team::kRed, team::kBlue, team::kDarkRed, team::kGold, team::kSilver};
-    static const Rgb kSkins[] = {Rgb::Hex(0xFFCC99), Rgb::Hex(0xCC9966), Rgb::Hex(0x996633), Rgb::Hex(0xFFCCCC),
-                                 Rgb::Hex(0x663300)};
+    static const Rgb kSkins[] = {Rgb::Hex(0xFFCC99), Rgb::Hex(0xCC9966), Rgb::Hex(0x996633),
+                                 Rgb::Hex(0xFFCCCC), Rgb::Hex(0x663300)};
     const float pickShirt = LatticeRandom(seed, column, row);
     const float pickSkin = LatticeRandom(seed + 1, column, row);
     const float pickCheer = LatticeRandom(seed + 2, column, row);
-    return {kShirts[static_cast<int>(pickShirt * 10)], kSkins[static_cast<int>(pickSkin * 5)], pickCheer < 0.25f};
+    return {kShirts[static_cast<int>(pickShirt * 10)], kSkins[static_cast<int>(pickSkin * 5)],
+            pickCheer < 0.25f};
 }
 }  // namespace
 
@@ -55,8 +56,8 @@ void Motifs::Label(Canvas& canvas, std::string_view text, float centreX, float t
     canvas.Fill(lettering, fill);
 }
 
-void Motifs::ShadowLabel(Canvas& canvas, std::string_view text, float centreX, float top, float cell, Rgb fill,
-                         Rgb shadow) {
+void Motifs::ShadowLabel(Canvas& canvas, std::string_view text, float centreX, float top, float cell,
+                         Rgb fill, Rgb shadow) {
     const float offset = std::max(1.0f, cell * 0.5f);
     canvas.Fill(PixelFont::TextCentred(text, centreX + offset, top + offset, cell), shadow);
     canvas.Fill(PixelFont::TextCentred(text, centreX, top, cell), fill);
@@ -65,8 +66,8 @@ void Motifs::ShadowLabel(Canvas& canvas, std::string_view text, float centreX, f
 void Motifs::Ball(Canvas& canvas, float cx, float cy, float radius, float turn) {
     const Shape ball = Shape::Circle(cx, cy, radius);
     canvas.Fill(ball.Grown(std::max(1.0f, radius * 0.06f)), team::kInk);
-    canvas.Fill(ball, Paint::Radial(cx - radius * 0.35f, cy - radius * 0.4f, radius * 1.6f, Rgb::Hex(0xFFAA55),
-                                    Rgb::Hex(0xB34700)));
+    canvas.Fill(ball, Paint::Radial(cx - radius * 0.35f, cy - radius * 0.4f, radius * 1.6f,
+                                    Rgb::Hex(0xFFAA55), Rgb::Hex(0xB34700)));
     const float seam = std::max(1.0f, radius * 0.07f);
     const float lean = turn * radius;
     const Shape seams =
@@ -93,7 +94,8 @@ void Motifs::Star(Canvas& canvas, float cx, float cy, float outer, Rgb colour, f
     canvas.Fill(StarShape(cx, cy, outer, outer * 0.45f, 5, turnDegrees), colour);
 }
 
-void Motifs::Sunburst(Canvas& canvas, float cx, float cy, int rays, Rgb first, Rgb second, float turnDegrees) {
+void Motifs::Sunburst(Canvas& canvas, float cx, float cy, int rays, Rgb first, Rgb second,
+                      float turnDegrees) {
     const float sector = 2 * kPi / rays;
     const float turn = Radians(turnDegrees);
     canvas.Fill(Paint([=](float x, float y) {
@@ -111,12 +113,13 @@ void Motifs::Sunburst(Canvas& canvas, float cx, float cy, int rays, Rgb first, R
 
 Shape Motifs::ShieldShape(float cx, float top, float width, float height) {
     const float half = width / 2;
-    std::vector<Point> points = {{cx - half, top}, {cx - width / 6, top}, {cx, top + height * 0.05f},
-                                 {cx + width / 6, top}, {cx + half, top}, {cx + half, top + height * 0.45f}};
-    AppendCurve(points, {cx + half, top + height * 0.45f}, {cx + half, top + height * 0.82f}, {cx, top + height},
-                10);
-    AppendCurve(points, {cx, top + height}, {cx - half, top + height * 0.82f}, {cx - half, top + height * 0.45f},
-                10);
+    std::vector<Point> points = {{cx - half, top},           {cx - width / 6, top},
+                                 {cx, top + height * 0.05f}, {cx + width / 6, top},
+                                 {cx + half, top},           {cx + half, top + height * 0.45f}};
+    AppendCurve(points, {cx + half, top + height * 0.45f}, {cx + half, top + height * 0.82f},
+                {cx, top + height}, 10);
+    AppendCurve(points, {cx, top + height}, {cx - half, top + height * 0.82f},
+                {cx - half, top + height * 0.45f}, 10);
     return Shape::Polygon(std::move(points));
 }
 
@@ -130,8 +133,8 @@ void Motifs::Crest(Canvas& canvas, float cx, float top, float width, Rgb field, 
                                       top + height, Mix(field, team::kBlack, 0.35f)));
     canvas.Fill(shield.Grown(-width * 0.05f).Outline(std::max(1.0f, width * 0.015f)), trim);
     for (int i = -1; i <= 1; ++i) {
-        Star(canvas, cx + i * width * 0.18f, top + height * 0.14f - (i == 0 ? width * 0.03f : 0), width * 0.06f,
-             trim);
+        Star(canvas, cx + i * width * 0.18f, top + height * 0.14f - (i == 0 ? width * 0.03f : 0),
+             width * 0.06f, trim);
     }
     const float cell = width * 0.065f;
     Label(canvas, "72", cx, top + height * 0.24f, cell, team::kWhite, team::kInk, cell * 0.6f);
@@ -158,8 +161,8 @@ void Motifs::Ribbon(Canvas& canvas, std::string_view text, float cx, float cy, f
                                            {inner, top + drop + height}});
         canvas.Fill(tail.Grown(stroke), team::kInk);
         canvas.Fill(tail, tails);
-        const Shape fold = Shape::Polygon({{edge, top + height}, {edge, top + drop + height},
-                                           {edge - side * height * 0.4f, top + height}});
+        const Shape fold = Shape::Polygon(
+            {{edge, top + height}, {edge, top + drop + height}, {edge - side * height * 0.4f, top + height}});
         canvas.Fill(fold, Mix(tails, team::kBlack, 0.45f));
     }
     const Shape bandShape = Shape::Rect(left, top, right, top + height);
@@ -170,7 +173,8 @@ void Motifs::Ribbon(Canvas& canvas, std::string_view text, float cx, float cy, f
     canvas.Fill(PixelFont::TextCentred(text, cx, textTop, cell), lettering);
 }
 
-void Motifs::Confetti(Canvas& canvas, uint32_t seed, int pieces, const std::vector<Rgb>& colours, float size) {
+void Motifs::Confetti(Canvas& canvas, uint32_t seed, int pieces, const std::vector<Rgb>& colours,
+                      float size) {
     for (int i = 0; i < pieces; ++i) {
         const float x = LatticeRandom(seed, i, 0) * canvas.Width();
         const float y = LatticeRandom(seed, i, 1) * canvas.Height();
@@ -207,9 +211,10 @@ void Motifs::Crowd(Canvas& canvas, Box area, uint32_t seed, float headSize) {
                                    .Intersect(Shape::Rect(area.left, area.top, area.right, area.bottom));
             canvas.Fill(body, Scale(who.shirt, dim));
             if (who.cheering) {
-                const Shape arm = Shape::Segment({x + headSize * 0.6f, y + headSize + jitter},
-                                                 {x + headSize * 0.9f, y - headSize * 0.9f + jitter}, headSize * 0.35f)
-                                      .Intersect(Shape::Rect(area.left, area.top, area.right, area.bottom));
+                const Shape arm =
+                    Shape::Segment({x + headSize * 0.6f, y + headSize + jitter},
+                                   {x + headSize * 0.9f, y - headSize * 0.9f + jitter}, headSize * 0.35f)
+                        .Intersect(Shape::Rect(area.left, area.top, area.right, area.bottom));
                 canvas.Fill(arm, Scale(who.shirt, dim));
             }
             const Shape head = Shape::Circle(x, y + jitter, headSize * 0.55f)
@@ -225,8 +230,10 @@ void Motifs::LightBeams(Canvas& canvas, float originX, float originY, int beams,
         const float t = beams == 1 ? 0.5f : static_cast<float>(i) / (beams - 1);
         const float angle = Radians(90 + (t - 0.5f) * spreadDegrees);
         const float halfWidth = Radians(3.5f);
-        const Point a{originX + length * std::cos(angle - halfWidth), originY + length * std::sin(angle - halfWidth)};
-        const Point b{originX + length * std::cos(angle + halfWidth), originY + length * std::sin(angle + halfWidth)};
+        const Point a{originX + length * std::cos(angle - halfWidth),
+                      originY + length * std::sin(angle - halfWidth)};
+        const Point b{originX + length * std::cos(angle + halfWidth),
+                      originY + length * std::sin(angle + halfWidth)};
         canvas.Fill(Shape::Polygon({{originX, originY}, a, b}), colour, [=](float x, float y) {
             const float along = std::hypot(x - originX, y - originY) / length;
             return opacity * (1 - along);

@@ -9,9 +9,9 @@
 #include "Quantizer.h"
 
 namespace {
-constexpr int32_t kScreenResolution = 2834;  // 72 dots per inch
+constexpr int32_t kScreenResolution = 2834;   // 72 dots per inch
 constexpr int32_t kScannerResolution = 2952;  // 75 dots per inch
-constexpr int32_t kPrintResolution = 7834;   // 199 dots per inch
+constexpr int32_t kPrintResolution = 7834;    // 199 dots per inch
 
 using Painter = Canvas (*)(const PictureAsset&);
 

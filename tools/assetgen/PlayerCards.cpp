@@ -24,15 +24,39 @@ struct CardDesign {
 const CardDesign kCards[] = {
     {144, 0, Backdrop::Sunburst, {team::kRed, Rgb::Hex(0xFF9900)}, team::kGold, team::kInk, team::kGold},
     {146, 1, Backdrop::Stripes, {team::kNavy, team::kBlue}, team::kSilver, team::kRed, team::kWhite},
-    {148, 2, Backdrop::Halftone, {team::kPurple, Rgb::Hex(0xCC66CC)}, team::kWhite, team::kPurple, team::kWhite},
+    {148,
+     2,
+     Backdrop::Halftone,
+     {team::kPurple, Rgb::Hex(0xCC66CC)},
+     team::kWhite,
+     team::kPurple,
+     team::kWhite},
     {149, 3, Backdrop::Rings, {team::kTeal, Rgb::Hex(0x33CCCC)}, team::kInk, team::kGold, team::kInk},
-    {150, 4, Backdrop::Spotlight, {Rgb::Hex(0x202030), Rgb::Hex(0xFFFF99)}, team::kRed, team::kWhite, team::kRed},
+    {150,
+     4,
+     Backdrop::Spotlight,
+     {Rgb::Hex(0x202030), Rgb::Hex(0xFFFF99)},
+     team::kRed,
+     team::kWhite,
+     team::kRed},
     {151, 5, Backdrop::Crowd, {team::kWood, team::kDarkWood}, team::kBlue, team::kBlue, team::kWhite},
-    {152, 6, Backdrop::Diamonds, {team::kGreen, Rgb::Hex(0x33CC66)}, team::kWhite, team::kGreen, team::kWhite},
+    {152,
+     6,
+     Backdrop::Diamonds,
+     {team::kGreen, Rgb::Hex(0x33CC66)},
+     team::kWhite,
+     team::kGreen,
+     team::kWhite},
     {156, 7, Backdrop::Pinstripes, {team::kWhite, Rgb::Hex(0xDDDDDD)}, team::kRed, team::kRed, team::kGold},
     {158, 8, Backdrop::Starfield, {team::kNavy, team::kGold}, team::kGold, team::kNavy, team::kGold},
     {145, 9, Backdrop::Chevrons, {team::kOrange, team::kGold}, team::kInk, team::kInk, team::kOrange},
-    {157, 10, Backdrop::Marble, {team::kDarkRed, Rgb::Hex(0xCC3333)}, team::kSilver, team::kSilver, team::kDarkRed},
+    {157,
+     10,
+     Backdrop::Marble,
+     {team::kDarkRed, Rgb::Hex(0xCC3333)},
+     team::kSilver,
+     team::kSilver,
+     team::kDarkRed},
     {160, 11, Backdrop::CourtFloor, {team::kWood, team::kDarkWood}, team::kRed, team::kRed, team::kWhite},
 };
 
@@ -53,8 +77,12 @@ std::string Upper(std::string text) {
 class CardLayout {
 public:
     CardLayout(float width, float height)
-        : w(width), h(height), border(std::max(3.0f, width * 0.035f)), plateHeight(height * 0.16f),
-          plateTop(height - border - plateHeight), headerHeight(std::max(14.0f, height * 0.08f)) {}
+        : w(width),
+          h(height),
+          border(std::max(3.0f, width * 0.035f)),
+          plateHeight(height * 0.16f),
+          plateTop(height - border - plateHeight),
+          headerHeight(std::max(14.0f, height * 0.08f)) {}
 
     float w, h, border, plateHeight, plateTop, headerHeight;
 };
@@ -81,7 +109,8 @@ void DrawHeader(Canvas& canvas, const CardLayout& layout, const Player& player, 
     const char* team = "VARNO";
     const float teamCell = PixelFont::CellToFit(team, layout.w * 0.4f, layout.headerHeight / 9);
     Motifs::Label(canvas, team, layout.w - layout.border - PixelFont::Width(team, teamCell) / 2 - r * 0.4f,
-                  cy - PixelFont::Height(teamCell) / 2, teamCell, team::kWhite, team::kInk, std::max(1.0f, teamCell * 0.6f));
+                  cy - PixelFont::Height(teamCell) / 2, teamCell, team::kWhite, team::kInk,
+                  std::max(1.0f, teamCell * 0.6f));
 }
 
 void DrawPlate(Canvas& canvas, const CardLayout& layout, const Player& player, const CardDesign& design) {
@@ -114,7 +143,8 @@ void DrawPlayer(Canvas& canvas, const CardLayout& layout, const Player& player) 
     const float reach = Figure::Reach(player.pose);
     const float height = std::min((bottom - top) / (reach + 0.02f), (layout.w - 2 * layout.border) / 0.82f);
     const float cx = layout.w / 2;
-    canvas.Fill(Shape::Ellipse(cx, bottom - height * 0.01f, height * 0.28f, height * 0.035f), team::kBlack, 0.45f);
+    canvas.Fill(Shape::Ellipse(cx, bottom - height * 0.01f, height * 0.28f, height * 0.035f), team::kBlack,
+                0.45f);
     FigureSpec spec;
     spec.x = cx;
     spec.footY = bottom - height * 0.01f;

@@ -41,9 +41,9 @@ void SegmentDigit(Canvas& canvas, int digit, float left, float top, float h, Rgb
     const float w = h * 0.55f;
     const float t = h * 0.12f;
     const float gap = t * 0.35f;
-    const Point corners[6] = {{left + t / 2, top + t / 2},        {left + w - t / 2, top + t / 2},
-                              {left + t / 2, top + h / 2},        {left + w - t / 2, top + h / 2},
-                              {left + t / 2, top + h - t / 2},    {left + w - t / 2, top + h - t / 2}};
+    const Point corners[6] = {{left + t / 2, top + t / 2},     {left + w - t / 2, top + t / 2},
+                              {left + t / 2, top + h / 2},     {left + w - t / 2, top + h / 2},
+                              {left + t / 2, top + h - t / 2}, {left + w - t / 2, top + h - t / 2}};
     struct Stroke {
         int from;
         int to;
@@ -73,8 +73,8 @@ void Props::Trophy(Canvas& canvas, float cx, float bottom, float height, Rgb met
     const float bowlBottom = cupTop + height * 0.5f;
     // Handles behind the bowl.
     for (int side = -1; side <= 1; side += 2) {
-        const Shape handle = Shape::Ellipse(cx + side * cupWidth * 0.5f, cupTop + height * 0.2f, height * 0.13f,
-                                            height * 0.14f)
+        const Shape handle = Shape::Ellipse(cx + side * cupWidth * 0.5f, cupTop + height * 0.2f,
+                                            height * 0.13f, height * 0.14f)
                                  .Outline(height * 0.045f);
         Inked(canvas, handle, metal, ink);
     }
@@ -84,13 +84,15 @@ void Props::Trophy(Canvas& canvas, float cx, float bottom, float height, Rgb met
         bowl.push_back({cx + std::cos(a) * cupWidth / 2, cupTop + std::sin(a) * (bowlBottom - cupTop)});
     }
     const Shape bowlShape = Shape::Polygon(bowl);
-    const Shape stem = Shape::Rect(cx - height * 0.05f, bowlBottom - 2, cx + height * 0.05f, bottom - height * 0.22f);
+    const Shape stem =
+        Shape::Rect(cx - height * 0.05f, bowlBottom - 2, cx + height * 0.05f, bottom - height * 0.22f);
     const Shape knot = Shape::Ellipse(cx, bowlBottom + height * 0.07f, height * 0.09f, height * 0.04f);
     const Shape foot = Shape::Polygon({{cx - height * 0.1f, bottom - height * 0.22f},
                                        {cx + height * 0.1f, bottom - height * 0.22f},
                                        {cx + height * 0.2f, bottom - height * 0.15f},
                                        {cx - height * 0.2f, bottom - height * 0.15f}});
-    const Shape plinth = Shape::Rect(cx - height * 0.26f, bottom - height * 0.15f, cx + height * 0.26f, bottom);
+    const Shape plinth =
+        Shape::Rect(cx - height * 0.26f, bottom - height * 0.15f, cx + height * 0.26f, bottom);
     const Shape whole = bowlShape.Union(stem).Union(knot).Union(foot);
     canvas.Fill(whole.Grown(ink), team::kInk);
     canvas.Fill(whole, Metal(metal, cx - cupWidth / 2, cx + cupWidth / 2));
@@ -100,8 +102,9 @@ void Props::Trophy(Canvas& canvas, float cx, float bottom, float height, Rgb met
                                      bottom - height * 0.03f);
     canvas.Fill(plaque, Metal(team::kGold, cx - height * 0.16f, cx + height * 0.16f));
     const float cell = PixelFont::CellToFit("1996", height * 0.26f, height * 0.07f / 7);
-    canvas.Fill(PixelFont::TextCentred("1996", cx, bottom - height * 0.075f - PixelFont::Height(cell) / 2, cell),
-                team::kInk);
+    canvas.Fill(
+        PixelFont::TextCentred("1996", cx, bottom - height * 0.075f - PixelFont::Height(cell) / 2, cell),
+        team::kInk);
     Motifs::Star(canvas, cx, cupTop + height * 0.2f, height * 0.09f, Mix(metal, team::kWhite, 0.7f));
 }
 
@@ -135,18 +138,19 @@ void Props::Hoop(Canvas& canvas, float cx, float rimY, float rimWidth) {
     const Shape board = Shape::RoundRect(cx - rimWidth * 1.1f, rimY - rimWidth * 1.2f, cx + rimWidth * 1.1f,
                                          rimY + rimWidth * 0.1f, rimWidth * 0.05f);
     Inked(canvas, board, Mix(team::kWhite, team::kSky, 0.3f), ink);
-    canvas.Fill(Shape::Rect(cx - rimWidth * 0.4f, rimY - rimWidth * 0.6f, cx + rimWidth * 0.4f, rimY).Outline(
-                    rimWidth * 0.06f),
+    canvas.Fill(Shape::Rect(cx - rimWidth * 0.4f, rimY - rimWidth * 0.6f, cx + rimWidth * 0.4f, rimY)
+                    .Outline(rimWidth * 0.06f),
                 team::kRed);
     // The net: strands from the rim narrowing to the bottom, with a few cross strands.
     const float netDepth = rimWidth * 0.9f;
     const float stroke = std::max(1.0f, rimWidth * 0.03f);
     for (int i = 0; i <= 6; ++i) {
         const float t = i / 6.0f - 0.5f;
-        canvas.Fill(Shape::Segment({cx + t * rimWidth, rimY}, {cx + t * rimWidth * 0.6f, rimY + netDepth}, stroke),
-                    team::kWhite);
-        canvas.Fill(Shape::Segment({cx + t * rimWidth, rimY}, {cx + (t + 0.17f) * rimWidth * 0.6f, rimY + netDepth},
-                                   stroke),
+        canvas.Fill(
+            Shape::Segment({cx + t * rimWidth, rimY}, {cx + t * rimWidth * 0.6f, rimY + netDepth}, stroke),
+            team::kWhite);
+        canvas.Fill(Shape::Segment({cx + t * rimWidth, rimY},
+                                   {cx + (t + 0.17f) * rimWidth * 0.6f, rimY + netDepth}, stroke),
                     team::kWhite);
     }
     for (int j = 1; j <= 2; ++j) {
@@ -156,7 +160,8 @@ void Props::Hoop(Canvas& canvas, float cx, float rimY, float rimWidth) {
     }
     canvas.Fill(Shape::Ellipse(cx, rimY, rimWidth / 2, rimWidth * 0.12f).Outline(rimWidth * 0.07f).Grown(ink),
                 team::kInk);
-    canvas.Fill(Shape::Ellipse(cx, rimY, rimWidth / 2, rimWidth * 0.12f).Outline(rimWidth * 0.07f), team::kOrange);
+    canvas.Fill(Shape::Ellipse(cx, rimY, rimWidth / 2, rimWidth * 0.12f).Outline(rimWidth * 0.07f),
+                team::kOrange);
 }
 
 void Props::Jersey(Canvas& canvas, float cx, float top, float width, const Kit& kit, std::string_view number,
@@ -176,15 +181,16 @@ void Props::Jersey(Canvas& canvas, float cx, float top, float width, const Kit& 
                                         {cx - w * 0.34f, top + h * 0.22f}});
     const float ink = InkFor(w);
     canvas.Fill(shirt.Grown(ink * 1.5f), team::kInk);
-    canvas.Fill(shirt, Paint::Linear(cx - w / 2, top, Mix(kit.jersey, team::kWhite, 0.15f), cx + w / 2, top + h,
-                                     Mix(kit.jersey, team::kBlack, 0.2f)));
+    canvas.Fill(shirt, Paint::Linear(cx - w / 2, top, Mix(kit.jersey, team::kWhite, 0.15f), cx + w / 2,
+                                     top + h, Mix(kit.jersey, team::kBlack, 0.2f)));
     const Shape collar = Shape::Segment({cx - w * 0.14f, top}, {cx, top + h * 0.1f}, w * 0.04f)
                              .Union(Shape::Segment({cx, top + h * 0.1f}, {cx + w * 0.14f, top}, w * 0.04f));
     canvas.Fill(collar, kit.trim);
-    canvas.Fill(Shape::Segment({cx - w * 0.34f, top + h * 0.22f}, {cx - w * 0.45f, top + h * 0.3f}, w * 0.035f)
-                    .Union(Shape::Segment({cx + w * 0.34f, top + h * 0.22f}, {cx + w * 0.45f, top + h * 0.3f},
-                                          w * 0.035f)),
-                kit.trim);
+    canvas.Fill(
+        Shape::Segment({cx - w * 0.34f, top + h * 0.22f}, {cx - w * 0.45f, top + h * 0.3f}, w * 0.035f)
+            .Union(Shape::Segment({cx + w * 0.34f, top + h * 0.22f}, {cx + w * 0.45f, top + h * 0.3f},
+                                  w * 0.035f)),
+        kit.trim);
     canvas.Fill(Shape::Rect(cx - w * 0.45f, top + h * 0.9f, cx + w * 0.45f, top + h * 0.95f), kit.trim);
     float y = top + h * 0.2f;
     if (!name.empty()) {
@@ -200,17 +206,19 @@ void Props::Pennant(Canvas& canvas, float left, float top, float length, float h
                     std::string_view text, Rgb lettering) {
     const float ink = InkFor(height);
     const float stick = std::max(2.0f, height * 0.07f);
-    Inked(canvas, Shape::RoundRect(left - stick, top - height * 0.12f, left + stick, top + height * 1.35f, stick),
+    Inked(canvas,
+          Shape::RoundRect(left - stick, top - height * 0.12f, left + stick, top + height * 1.35f, stick),
           Rgb::Hex(0x996633), ink);
-    const Shape flag = Shape::Polygon({{left + stick, top}, {left + length, top + height * 0.5f},
-                                       {left + stick, top + height}});
+    const Shape flag = Shape::Polygon(
+        {{left + stick, top}, {left + length, top + height * 0.5f}, {left + stick, top + height}});
     canvas.Fill(flag.Grown(ink), team::kInk);
     canvas.Fill(flag, field);
     canvas.Fill(Shape::Rect(left + stick, top, left + stick + height * 0.16f, top + height), trim);
     const float textLeft = left + stick + height * 0.24f;
     const float room = (left + length - textLeft) * 0.7f;
     const float cell = PixelFont::CellToFit(text, room, height * 0.42f / 7);
-    const Shape lettering_ = PixelFont::Text(text, textLeft, top + height * 0.5f - PixelFont::Height(cell) / 2, cell);
+    const Shape lettering_ =
+        PixelFont::Text(text, textLeft, top + height * 0.5f - PixelFont::Height(cell) / 2, cell);
     canvas.Fill(lettering_, lettering);
 }
 
@@ -235,39 +243,47 @@ void Props::Ticket(Canvas& canvas, Box box, Rgb paper, Rgb accent, std::string_v
     const float cell = PixelFont::CellToFit(headline, (stub - box.left) * 0.82f, h * 0.28f / 7);
     Motifs::ShadowLabel(canvas, headline, box.left + (stub - box.left) / 2, box.top + h * 0.34f, cell, accent,
                         Mix(paper, team::kBlack, 0.3f));
-    const float detailCell = std::max(1.0f, PixelFont::CellToFit(detail, (stub - box.left) * 0.8f, cell * 0.5f));
-    canvas.Fill(PixelFont::TextCentred(detail, box.left + (stub - box.left) / 2,
-                                       box.top + h * 0.34f + PixelFont::Height(cell) + detailCell * 3, detailCell),
-                team::kInk);
+    const float detailCell =
+        std::max(1.0f, PixelFont::CellToFit(detail, (stub - box.left) * 0.8f, cell * 0.5f));
+    canvas.Fill(
+        PixelFont::TextCentred(detail, box.left + (stub - box.left) / 2,
+                               box.top + h * 0.34f + PixelFont::Height(cell) + detailCell * 3, detailCell),
+        team::kInk);
     // The stub carries the seat number, turned on its side as a column of digits.
     const char* seat[] = {"7", "2"};
     const float seatCell = std::max(1.0f, std::floor(h * 0.06f));
     for (int i = 0; i < 2; ++i) {
-        canvas.Fill(PixelFont::TextCentred(seat[i], (stub + box.right) / 2,
-                                           box.top + h * 0.25f + i * PixelFont::Height(seatCell) * 1.3f, seatCell),
-                    accent);
+        canvas.Fill(
+            PixelFont::TextCentred(seat[i], (stub + box.right) / 2,
+                                   box.top + h * 0.25f + i * PixelFont::Height(seatCell) * 1.3f, seatCell),
+            accent);
     }
 }
 
-void Props::Megaphone(Canvas& canvas, float cx, float cy, float length, Rgb body, Rgb trim, std::string_view text) {
+void Props::Megaphone(Canvas& canvas, float cx, float cy, float length, Rgb body, Rgb trim,
+                      std::string_view text) {
     const float ink = InkFor(length);
     const float narrow = length * 0.1f;
     const float wide = length * 0.32f;
     const float left = cx - length / 2;
     const float right = cx + length / 2;
-    const Shape cone = Shape::Polygon({{left, cy - narrow}, {right, cy - wide}, {right, cy + wide}, {left, cy + narrow}});
-    Inked(canvas, Shape::RoundRect(left - length * 0.1f, cy - narrow * 1.1f, left + length * 0.05f, cy + narrow * 1.1f,
-                                   narrow * 0.5f),
+    const Shape cone =
+        Shape::Polygon({{left, cy - narrow}, {right, cy - wide}, {right, cy + wide}, {left, cy + narrow}});
+    Inked(canvas,
+          Shape::RoundRect(left - length * 0.1f, cy - narrow * 1.1f, left + length * 0.05f,
+                           cy + narrow * 1.1f, narrow * 0.5f),
           trim, ink);
-    Inked(canvas, Shape::RoundRect(left + length * 0.08f, cy + narrow * 0.5f, left + length * 0.18f,
-                                   cy + length * 0.35f, length * 0.03f),
+    Inked(canvas,
+          Shape::RoundRect(left + length * 0.08f, cy + narrow * 0.5f, left + length * 0.18f,
+                           cy + length * 0.35f, length * 0.03f),
           trim, ink);
     canvas.Fill(cone.Grown(ink), team::kInk);
     canvas.Fill(cone, Paint::Linear(0, cy - wide, Mix(body, team::kWhite, 0.3f), 0, cy + wide,
                                     Mix(body, team::kBlack, 0.3f)));
     Inked(canvas, Shape::Ellipse(right, cy, length * 0.07f, wide), Mix(body, team::kBlack, 0.5f), ink);
     const float cell = PixelFont::CellToFit(text, length * 0.5f, wide * 0.7f / 7);
-    canvas.Fill(PixelFont::TextCentred(text, cx + length * 0.08f, cy - PixelFont::Height(cell) / 2, cell), trim);
+    canvas.Fill(PixelFont::TextCentred(text, cx + length * 0.08f, cy - PixelFont::Height(cell) / 2, cell),
+                trim);
 }
 
 void Props::Whistle(Canvas& canvas, float cx, float cy, float size, Rgb metal, Rgb cord) {
@@ -280,7 +296,8 @@ void Props::Whistle(Canvas& canvas, float cx, float cy, float size, Rgb metal, R
     canvas.Fill(barrel, Metal(metal, cx - size * 0.3f, cx + size * 0.62f));
     canvas.Fill(Shape::Rect(cx + size * 0.05f, cy - size * 0.18f, cx + size * 0.2f, cy - size * 0.06f),
                 team::kInk);
-    canvas.Fill(Shape::Circle(cx - size * 0.3f, cy - size * 0.1f, size * 0.08f).Outline(size * 0.03f), team::kInk);
+    canvas.Fill(Shape::Circle(cx - size * 0.3f, cy - size * 0.1f, size * 0.08f).Outline(size * 0.03f),
+                team::kInk);
 }
 
 void Props::Sneaker(Canvas& canvas, float cx, float cy, float length, Rgb body, Rgb trim) {
@@ -305,9 +322,10 @@ void Props::Sneaker(Canvas& canvas, float cx, float cy, float length, Rgb body, 
                 trim);
     for (int i = 0; i < 4; ++i) {
         const float x = left + length * (0.43f + i * 0.07f);
-        canvas.Fill(Shape::Segment({x, cy - h * 0.2f + i * h * 0.04f}, {x + length * 0.05f, cy - h * 0.08f + i * h * 0.04f},
-                                   std::max(1.0f, h * 0.06f)),
-                    team::kWhite);
+        canvas.Fill(
+            Shape::Segment({x, cy - h * 0.2f + i * h * 0.04f},
+                           {x + length * 0.05f, cy - h * 0.08f + i * h * 0.04f}, std::max(1.0f, h * 0.06f)),
+            team::kWhite);
     }
     Motifs::Star(canvas, left + length * 0.18f, cy - h * 0.22f, h * 0.16f, trim);
 }
@@ -317,8 +335,8 @@ void Props::FoamFinger(Canvas& canvas, float cx, float bottom, float height, Rgb
     const float ink = InkFor(height);
     const float w = height * 0.55f;
     const Shape hand = Shape::RoundRect(cx - w / 2, bottom - height * 0.62f, cx + w / 2, bottom, w * 0.18f);
-    const Shape finger = Shape::RoundRect(cx - w * 0.16f, bottom - height, cx + w * 0.16f, bottom - height * 0.5f,
-                                          w * 0.16f);
+    const Shape finger =
+        Shape::RoundRect(cx - w * 0.16f, bottom - height, cx + w * 0.16f, bottom - height * 0.5f, w * 0.16f);
     const Shape thumb = Shape::RoundRect(cx - w * 0.72f, bottom - height * 0.5f, cx - w * 0.3f,
                                          bottom - height * 0.36f, w * 0.07f);
     const Shape whole = hand.Union(finger).Union(thumb);
@@ -331,7 +349,8 @@ void Props::FoamFinger(Canvas& canvas, float cx, float bottom, float height, Rgb
                     team::kInk);
     }
     const float cell = PixelFont::CellToFit(text, w * 0.85f, height * 0.25f / 7);
-    Motifs::Label(canvas, text, cx, bottom - height * 0.38f, cell, lettering, team::kInk, std::max(1.0f, cell * 0.5f));
+    Motifs::Label(canvas, text, cx, bottom - height * 0.38f, cell, lettering, team::kInk,
+                  std::max(1.0f, cell * 0.5f));
 }
 
 void Props::Medal(Canvas& canvas, float cx, float cy, float radius, Rgb metal, Rgb ribbonA, Rgb ribbonB,
@@ -339,8 +358,10 @@ void Props::Medal(Canvas& canvas, float cx, float cy, float radius, Rgb metal, R
     const float ink = InkFor(radius * 3);
     const float top = cy - radius * 2.6f;
     for (int side = -1; side <= 1; side += 2) {
-        const Shape strap = Shape::Polygon({{cx + side * radius * 0.9f, top}, {cx + side * radius * 0.2f, top},
-                                            {cx - side * radius * 0.2f, cy}, {cx + side * radius * 0.5f, cy}});
+        const Shape strap = Shape::Polygon({{cx + side * radius * 0.9f, top},
+                                            {cx + side * radius * 0.2f, top},
+                                            {cx - side * radius * 0.2f, cy},
+                                            {cx + side * radius * 0.5f, cy}});
         Inked(canvas, strap, side < 0 ? ribbonA : ribbonB, ink);
     }
     const Shape disc = Shape::Circle(cx, cy, radius);
@@ -354,18 +375,21 @@ void Props::Medal(Canvas& canvas, float cx, float cy, float radius, Rgb metal, R
                 Mix(metal, team::kBlack, 0.55f));
 }
 
-void Props::Cap(Canvas& canvas, float cx, float cy, float width, Rgb crown, Rgb peak, std::string_view badge) {
+void Props::Cap(Canvas& canvas, float cx, float cy, float width, Rgb crown, Rgb peak,
+                std::string_view badge) {
     const float ink = InkFor(width);
     const float r = width * 0.38f;
-    const Shape dome = Shape::Circle(cx - width * 0.1f, cy, r).Intersect(Shape::Rect(cx - width, cy - r, cx + width, cy));
+    const Shape dome =
+        Shape::Circle(cx - width * 0.1f, cy, r).Intersect(Shape::Rect(cx - width, cy - r, cx + width, cy));
     const Shape brim = Shape::Ellipse(cx + width * 0.22f, cy, width * 0.36f, width * 0.07f);
     Inked(canvas, brim, peak, ink);
     canvas.Fill(dome.Grown(ink), team::kInk);
-    canvas.Fill(dome, Paint::Radial(cx - width * 0.2f, cy - r * 0.7f, r * 1.4f, Mix(crown, team::kWhite, 0.3f),
-                                    Mix(crown, team::kBlack, 0.25f)));
+    canvas.Fill(dome, Paint::Radial(cx - width * 0.2f, cy - r * 0.7f, r * 1.4f,
+                                    Mix(crown, team::kWhite, 0.3f), Mix(crown, team::kBlack, 0.25f)));
     canvas.Fill(Shape::Circle(cx - width * 0.1f, cy - r, width * 0.035f), peak);
     for (float dx : {-0.35f, 0.15f}) {
-        canvas.Fill(Shape::Segment({cx - width * 0.1f, cy - r}, {cx - width * 0.1f + dx * r, cy}, ink).Intersect(dome),
+        canvas.Fill(Shape::Segment({cx - width * 0.1f, cy - r}, {cx - width * 0.1f + dx * r, cy}, ink)
+                        .Intersect(dome),
                     Mix(crown, team::kBlack, 0.4f));
     }
     const float cell = PixelFont::CellToFit(badge, r * 0.9f, r * 0.5f / 7);
@@ -387,8 +411,10 @@ void Props::Popcorn(Canvas& canvas, float cx, float bottom, float height, Rgb st
         Inked(canvas, Shape::Circle(x, y, r), Rgb::Hex(0xFFF2CC), ink * 0.6f);
         canvas.Fill(Shape::Circle(x + r * 0.2f, y + r * 0.2f, r * 0.4f), Rgb::Hex(0xFFCC66), 0.7f);
     }
-    const Shape box = Shape::Polygon({{cx - topWidth / 2, top}, {cx + topWidth / 2, top},
-                                      {cx + bottomWidth / 2, bottom}, {cx - bottomWidth / 2, bottom}});
+    const Shape box = Shape::Polygon({{cx - topWidth / 2, top},
+                                      {cx + topWidth / 2, top},
+                                      {cx + bottomWidth / 2, bottom},
+                                      {cx - bottomWidth / 2, bottom}});
     canvas.Fill(box.Grown(ink), team::kInk);
     canvas.Fill(box, team::kWhite);
     for (int i = -2; i <= 2; i += 2) {
@@ -396,13 +422,16 @@ void Props::Popcorn(Canvas& canvas, float cx, float bottom, float height, Rgb st
         const float xb = cx + i * bottomWidth / 6;
         const float halfTop = topWidth / 12;
         const float halfBottom = bottomWidth / 12;
-        canvas.Fill(Shape::Polygon({{xt - halfTop, top}, {xt + halfTop, top}, {xb + halfBottom, bottom},
+        canvas.Fill(Shape::Polygon({{xt - halfTop, top},
+                                    {xt + halfTop, top},
+                                    {xb + halfBottom, bottom},
                                     {xb - halfBottom, bottom}})
                         .Intersect(box),
                     stripe);
     }
     const float cell = PixelFont::CellToFit("72", bottomWidth * 0.5f, height * 0.16f / 7);
-    Motifs::Label(canvas, "72", cx, top + height * 0.28f, cell, team::kGold, team::kInk, std::max(1.0f, cell * 0.6f));
+    Motifs::Label(canvas, "72", cx, top + height * 0.28f, cell, team::kGold, team::kInk,
+                  std::max(1.0f, cell * 0.6f));
 }
 
 void Props::Cup(Canvas& canvas, float cx, float bottom, float height, Rgb body, std::string_view text) {
@@ -410,19 +439,25 @@ void Props::Cup(Canvas& canvas, float cx, float bottom, float height, Rgb body, 
     const float topWidth = height * 0.62f;
     const float bottomWidth = height * 0.46f;
     const float top = bottom - height * 0.8f;
-    canvas.Fill(Shape::Segment({cx + topWidth * 0.1f, top}, {cx + topWidth * 0.35f, bottom - height}, height * 0.05f)
-                    .Grown(ink),
-                team::kInk);
-    canvas.Fill(Shape::Segment({cx + topWidth * 0.1f, top}, {cx + topWidth * 0.35f, bottom - height}, height * 0.05f),
-                Paint::Stripes(45, height * 0.08f, team::kWhite, team::kRed));
-    Inked(canvas, Shape::RoundRect(cx - topWidth * 0.55f, top - height * 0.06f, cx + topWidth * 0.55f, top + height * 0.02f,
-                                   height * 0.03f),
+    canvas.Fill(
+        Shape::Segment({cx + topWidth * 0.1f, top}, {cx + topWidth * 0.35f, bottom - height}, height * 0.05f)
+            .Grown(ink),
+        team::kInk);
+    canvas.Fill(
+        Shape::Segment({cx + topWidth * 0.1f, top}, {cx + topWidth * 0.35f, bottom - height}, height * 0.05f),
+        Paint::Stripes(45, height * 0.08f, team::kWhite, team::kRed));
+    Inked(canvas,
+          Shape::RoundRect(cx - topWidth * 0.55f, top - height * 0.06f, cx + topWidth * 0.55f,
+                           top + height * 0.02f, height * 0.03f),
           team::kWhite, ink);
-    const Shape cup = Shape::Polygon({{cx - topWidth / 2, top + height * 0.02f}, {cx + topWidth / 2, top + height * 0.02f},
-                                      {cx + bottomWidth / 2, bottom}, {cx - bottomWidth / 2, bottom}});
+    const Shape cup = Shape::Polygon({{cx - topWidth / 2, top + height * 0.02f},
+                                      {cx + topWidth / 2, top + height * 0.02f},
+                                      {cx + bottomWidth / 2, bottom},
+                                      {cx - bottomWidth / 2, bottom}});
     canvas.Fill(cup.Grown(ink), team::kInk);
     canvas.Fill(cup, Paint::Linear(cx - topWidth / 2, 0, Mix(body, team::kWhite, 0.25f), cx + topWidth / 2, 0,
                                    Mix(body, team::kBlack, 0.2f)));
     const float cell = PixelFont::CellToFit(text, bottomWidth * 0.85f, height * 0.14f / 7);
-    Motifs::Label(canvas, text, cx, top + height * 0.3f, cell, team::kWhite, team::kInk, std::max(1.0f, cell * 0.5f));
+    Motifs::Label(canvas, text, cx, top + height * 0.3f, cell, team::kWhite, team::kInk,
+                  std::max(1.0f, cell * 0.5f));
 }

@@ -41,6 +41,32 @@ std::vector<std::string_view> Words(std::string_view text) {
     return words;
 }
 
+// The level the mix is scaled by: nearly its loudest, ignoring the sharpest drum hits so
+// that they do not make the whole clip quiet. Those few are rounded off by the limiter.
+float Reference(const std::vector<float>& mix) {
+    std::vector<float> levels;
+    levels.reserve(mix.size());
+    for (float sample : mix) {
+        levels.push_back(std::abs(sample));
+    }
+    const size_t rank = levels.size() - 1 - levels.size() / 1000;
+    std::nth_element(levels.begin(), levels.begin() + static_cast<std::ptrdiff_t>(rank), levels.end());
+    return std::max(levels[rank], 1e-6f);
+}
+
+// A soft knee above 3/4 of full scale: louder samples bend towards 0.97 and never reach the
+// end of the 8-bit range.
+float Limit(float x) {
+    constexpr float kKnee = 0.75f;
+    constexpr float kCeiling = 0.97f;
+    const float magnitude = std::abs(x);
+    if (magnitude <= kKnee) {
+        return x;
+    }
+    const float over = (magnitude - kKnee) / (kCeiling - kKnee);
+    return std::copysign(kKnee + (kCeiling - kKnee) * std::tanh(over), x);
+}
+
 [[noreturn]] void BadNotation(std::string_view what, std::string_view text) {
     throw std::invalid_argument(std::string(what) + ": \"" + std::string(text) + "\"");
 }
@@ -147,15 +173,11 @@ std::vector<uint8_t> Score::Render(size_t sampleCount, Ending ending, float peak
             mix[sampleCount - 1 - i] *= static_cast<float>(i) / fadeOut;
         }
     }
-    float loudest = 1e-6f;
-    for (float sample : mix) {
-        loudest = std::max(loudest, std::abs(sample));
-    }
-    const float gain = peak * 127.0f / loudest;
+    const float gain = peak / Reference(mix);
     std::vector<uint8_t> samples(sampleCount);
     for (size_t i = 0; i < sampleCount; ++i) {
-        const long value = 128 + std::lround(mix[i] * gain);
-        samples[i] = static_cast<uint8_t>(std::clamp(value, 0L, 255L));
+        const long value = 128 + std::lround(Limit(mix[i] * gain) * 127.0f);
+        samples[i] = static_cast<uint8_t>(std::clamp(value, 1L, 255L));
     }
     return samples;
 }

@@ -24,9 +24,9 @@ public:
     void Note(Instrument instrument, double startBeat, double beats, int pitch, float velocity = 1.0f);
 
     enum class Ending { FadeOut, Loop };
-    // Mixes every note into exactly `sampleCount` samples, scaled so that the loudest peak
-    // reaches `peak` (a fraction of full scale). A looped clip wraps its ringing tails
-    // around to the start; a clip played once fades in and out over a few milliseconds.
+    // Mixes every note into exactly `sampleCount` samples, scaled so that the music's peaks
+    // reach `peak` (a fraction of full scale) with a soft limiter above that. A looped clip wraps its ringing
+    // tails around to the start; a clip played once fades in and out over a few milliseconds.
     std::vector<uint8_t> Render(size_t sampleCount, Ending ending, float peak = 0.85f) const;
 
     static int ParsePitch(std::string_view name);

@@ -37,7 +37,8 @@ void Shadow(Canvas& canvas, float cx, float y, float rx, float ry) {
 void HangingScoreboard(Canvas& canvas, float cx, float top, float width) {
     const float height = width * 0.5f;
     for (int side = -1; side <= 1; side += 2) {
-        canvas.Fill(Shape::Segment({cx + side * width * 0.3f, 0}, {cx + side * width * 0.3f, top}, 2), team::kGrey);
+        canvas.Fill(Shape::Segment({cx + side * width * 0.3f, 0}, {cx + side * width * 0.3f, top}, 2),
+                    team::kGrey);
     }
     canvas.Fill(Shape::RoundRect(cx - width / 2, top, cx + width / 2, top + height, 4).Grown(2), team::kInk);
     canvas.Fill(Shape::RoundRect(cx - width / 2, top, cx + width / 2, top + height, 4), Rgb::Hex(0x1A1A1A));
@@ -80,8 +81,8 @@ Canvas Showpieces::Arena(const PictureAsset& picture) {
                     i % 2 == 0 ? team::kWhite : team::kGold);
     }
     canvas.Fill(Shape::Rect(0, h * 0.57f, w, h), Rgb::Hex(0x331A00));
-    const Shape court = Shape::Polygon({{w * 0.08f, h * 0.58f}, {w * 0.92f, h * 0.58f}, {w * 1.25f, h * 1.1f},
-                                        {-w * 0.25f, h * 1.1f}});
+    const Shape court = Shape::Polygon(
+        {{w * 0.08f, h * 0.58f}, {w * 0.92f, h * 0.58f}, {w * 1.25f, h * 1.1f}, {-w * 0.25f, h * 1.1f}});
     canvas.Fill(court, Paint::Linear(0, h * 0.58f, team::kDarkWood, 0, h, team::kWood));
     canvas.Fill(court.Outline(3), team::kWhite);
     canvas.Fill(Shape::Segment({w / 2, h * 0.58f}, {w / 2, h}, 3), team::kWhite);
@@ -100,12 +101,14 @@ Canvas Showpieces::Arena(const PictureAsset& picture) {
     Shadow(canvas, w * 0.3f, h * 0.86f, height * 0.22f, height * 0.03f);
     Figure::Draw(canvas, SpecFor(players[4], w * 0.3f, h * 0.86f, height, Pose::Dribble, Roster::HomeKit()));
     Shadow(canvas, w * 0.66f, h * 0.8f, height * 0.2f, height * 0.03f);
-    FigureSpec rival = SpecFor(players[5], w * 0.66f, h * 0.8f, height * 0.92f, Pose::Reach, Roster::AwayKit());
+    FigureSpec rival =
+        SpecFor(players[5], w * 0.66f, h * 0.8f, height * 0.92f, Pose::Reach, Roster::AwayKit());
     rival.number = "8";
     rival.mirrored = true;
     Figure::Draw(canvas, rival);
     Shadow(canvas, w * 0.86f, h * 0.94f, height * 0.2f, height * 0.03f);
-    Figure::Draw(canvas, SpecFor(players[0], w * 0.86f, h * 0.94f, height * 1.05f, Pose::Stride, Roster::HomeKit()));
+    Figure::Draw(canvas,
+                 SpecFor(players[0], w * 0.86f, h * 0.94f, height * 1.05f, Pose::Stride, Roster::HomeKit()));
     return canvas;
 }
 
@@ -121,8 +124,8 @@ Canvas Showpieces::ChampionsBanner(const PictureAsset& picture) {
     // The rod and the cords it hangs from.
     canvas.Fill(Shape::Segment({left + 20, h * 0.065f}, {w / 2, h * 0.02f}, 2), team::kSilver);
     canvas.Fill(Shape::Segment({right - 20, h * 0.065f}, {w / 2, h * 0.02f}, 2), team::kSilver);
-    const Shape banner = Shape::Polygon({{left, top}, {right, top}, {right, h * 0.84f}, {w / 2, h * 0.96f},
-                                         {left, h * 0.84f}});
+    const Shape banner = Shape::Polygon(
+        {{left, top}, {right, top}, {right, h * 0.84f}, {w / 2, h * 0.96f}, {left, h * 0.84f}});
     canvas.Fill(banner.Moved(6, 6), team::kBlack, 0.5f);
     canvas.Fill(banner, Paint::Linear(left, 0, team::kRed, right, 0, Mix(team::kRed, team::kBlack, 0.3f)));
     canvas.Fill(banner.Grown(-8).Outline(8), team::kGold);
@@ -153,10 +156,12 @@ Canvas Showpieces::TeamPhoto(const PictureAsset& picture) {
     const float h = static_cast<float>(picture.height);
     Canvas canvas(picture.width, picture.height);
     canvas.Fill(Paint::Radial(w / 2, h * 0.4f, w * 0.75f, Rgb::Hex(0x6699CC), Rgb::Hex(0x112244)));
-    canvas.Fill(Shape::Rect(0, h * 0.74f, w, h), Paint::Linear(0, h * 0.74f, team::kDarkWood, 0, h, team::kWood));
+    canvas.Fill(Shape::Rect(0, h * 0.74f, w, h),
+                Paint::Linear(0, h * 0.74f, team::kDarkWood, 0, h, team::kWood));
     Motifs::Label(canvas, "VARNO 1996", w / 2, h * 0.035f, 5, team::kWhite, team::kInk, 3);
     const float cell = 2;
-    canvas.Fill(PixelFont::TextCentred("THE SQUAD", w / 2, h * 0.035f + PixelFont::Height(5) + 8, cell), team::kGold);
+    canvas.Fill(PixelFont::TextCentred("THE SQUAD", w / 2, h * 0.035f + PixelFont::Height(5) + 8, cell),
+                team::kGold);
     const auto& players = Roster::Players();
     const float spacing = w / 6.2f;
     // The back row stands on a bench behind the front row.
@@ -172,8 +177,8 @@ Canvas Showpieces::TeamPhoto(const PictureAsset& picture) {
         const Player& player = players[i];
         const float x = w / 2 + (i - 2.5f) * spacing;
         Shadow(canvas, x, h * 0.975f, h * 0.06f, h * 0.012f);
-        FigureSpec spec = SpecFor(player, x, h * 0.975f, h * 0.38f, i == 2 ? Pose::Hold : Pose::Stand,
-                                  Roster::HomeKit());
+        FigureSpec spec =
+            SpecFor(player, x, h * 0.975f, h * 0.38f, i == 2 ? Pose::Hold : Pose::Stand, Roster::HomeKit());
         spec.mirrored = false;
         Figure::Draw(canvas, spec);
     }
@@ -246,7 +251,8 @@ Canvas Showpieces::Welcome(const PictureAsset& picture) {
                      i % 2 == 0 ? 11 : 7, team::kGold, angle * 57.3f);
     }
     const float welcomeCell = PixelFont::CellToFit("WELCOME", w * 0.62f, 6);
-    Motifs::Label(canvas, "WELCOME", w / 2, h * 0.05f, welcomeCell, team::kGold, team::kInk, welcomeCell * 0.6f);
+    Motifs::Label(canvas, "WELCOME", w / 2, h * 0.05f, welcomeCell, team::kGold, team::kInk,
+                  welcomeCell * 0.6f);
     Motifs::Crest(canvas, w / 2, h * 0.26f, w * 0.38f, team::kRed, team::kGold);
     const float cell = PixelFont::CellToFit("GO VARNO 72!", w * 0.7f, 4);
     Motifs::Label(canvas, "GO VARNO 72!", w / 2, h * 0.86f, cell, team::kWhite, team::kInk, cell * 0.6f);

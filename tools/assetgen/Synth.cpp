@@ -11,7 +11,7 @@ constexpr double kTwoPi = 2 * std::numbers::pi;
 struct Timbre {
     std::span<const float> harmonics;  // amplitude of partial 1, 2, 3, ...
     double attack;
-    double decay;    // time constant of the fall from the attack peak to the sustain level
+    double decay;  // time constant of the fall from the attack peak to the sustain level
     float sustain;
     double release;
     float gain;
@@ -179,12 +179,14 @@ float Synth::Drum(const Voice& voice, int64_t i, uint32_t& noise, float& previou
             return 0.55f * decay(0.16) * static_cast<float>(std::sin(kTwoPi * sweep));
         }
         case Instrument::Snare:
-            return 0.42f * decay(0.07) * white + 0.3f * decay(0.045) * static_cast<float>(std::sin(kTwoPi * 185 * t));
+            return 0.42f * decay(0.07) * white +
+                   0.3f * decay(0.045) * static_cast<float>(std::sin(kTwoPi * 185 * t));
         case Instrument::Clap: {
             // Three quick slaps and a short room tail.
             const double burst = std::fmod(t, 0.011);
             const float slaps = t < 0.033 ? static_cast<float>(std::exp(-burst / 0.003)) : 0.0f;
-            return 0.4f * bright * (slaps * static_cast<float>(tail) + decay(0.06) * (t >= 0.033 ? 1.0f : 0.3f));
+            return 0.4f * bright *
+                   (slaps * static_cast<float>(tail) + decay(0.06) * (t >= 0.033 ? 1.0f : 0.3f));
         }
         case Instrument::HiHat:
             return 0.16f * decay(0.022) * bright;

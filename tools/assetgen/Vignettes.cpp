@@ -58,14 +58,15 @@ void LedBanner(Canvas& canvas, float w, float h) {
         const float dv = v - std::floor(v) - 0.5f;
         return du * du + dv * dv < 0.16f ? Rgb::Hex(0xFFCC00) : Rgb::Hex(0x331A00);
     });
-    canvas.Fill(Shape::Rect(left - cell, top - cell, left + PixelFont::Width(text, cell) + cell, top + 8 * cell),
-                Paint([=](float x, float y) {
-                    const float u = (x - left) / cell;
-                    const float v = (y - top) / cell;
-                    const float du = u - std::floor(u) - 0.5f;
-                    const float dv = v - std::floor(v) - 0.5f;
-                    return du * du + dv * dv < 0.16f ? Rgb::Hex(0x2A1400) : Rgb::Hex(0x0A0A0A);
-                }));
+    canvas.Fill(
+        Shape::Rect(left - cell, top - cell, left + PixelFont::Width(text, cell) + cell, top + 8 * cell),
+        Paint([=](float x, float y) {
+            const float u = (x - left) / cell;
+            const float v = (y - top) / cell;
+            const float du = u - std::floor(u) - 0.5f;
+            const float dv = v - std::floor(v) - 0.5f;
+            return du * du + dv * dv < 0.16f ? Rgb::Hex(0x2A1400) : Rgb::Hex(0x0A0A0A);
+        }));
     canvas.Fill(PixelFont::Text(text, left, top, cell), lamps);
 }
 
@@ -95,7 +96,8 @@ void ShirtWithName(Canvas& canvas, float w, float h, const Player& player, Backd
 }
 
 void HomeShirt(Canvas& canvas, float w, float h) {
-    ShirtWithName(canvas, w, h, Roster::Players()[0], Backdrop::Stripes, {Rgb::Hex(0x99CCFF), Rgb::Hex(0xCCE5FF)});
+    ShirtWithName(canvas, w, h, Roster::Players()[0], Backdrop::Stripes,
+                  {Rgb::Hex(0x99CCFF), Rgb::Hex(0xCCE5FF)});
 }
 
 void AwayShirt(Canvas& canvas, float w, float h) {
@@ -103,7 +105,8 @@ void AwayShirt(Canvas& canvas, float w, float h) {
 }
 
 void GoldShirt(Canvas& canvas, float w, float h) {
-    ShirtWithName(canvas, w, h, Roster::Players()[7], Backdrop::Diamonds, {Rgb::Hex(0x1A1A1A), Rgb::Hex(0x333333)});
+    ShirtWithName(canvas, w, h, Roster::Players()[7], Backdrop::Diamonds,
+                  {Rgb::Hex(0x1A1A1A), Rgb::Hex(0x333333)});
 }
 
 void CrestAtNight(Canvas& canvas, float w, float h) {
@@ -117,7 +120,8 @@ void RedPennant(Canvas& canvas, float w, float h) {
     for (int i = 0; i < 3; ++i) {
         const float cx = w * (0.2f + 0.35f * i);
         const float cy = h * (0.25f + 0.5f * (i % 2));
-        canvas.Fill(Shape::Ellipse(cx, cy, w * 0.12f, h * 0.08f).Union(Shape::Circle(cx - w * 0.05f, cy - h * 0.05f, h * 0.09f)),
+        canvas.Fill(Shape::Ellipse(cx, cy, w * 0.12f, h * 0.08f)
+                        .Union(Shape::Circle(cx - w * 0.05f, cy - h * 0.05f, h * 0.09f)),
                     team::kWhite, 0.85f);
     }
     Props::Pennant(canvas, w * 0.08f, h * 0.12f, w * 0.86f, h * 0.6f, team::kRed, team::kGold, "VARNO",
@@ -143,8 +147,10 @@ void Scoreboard(Canvas& canvas, float w, float h) {
     const float digitHeight = h * 0.5f;
     const float top = h * 0.36f;
     const float homeWidth = Props::DigitsWidth("72", digitHeight);
-    Props::Digits(canvas, "72", w * 0.27f - homeWidth / 2, top, digitHeight, Rgb::Hex(0xFF3333), Rgb::Hex(0x330000));
-    Props::Digits(canvas, "68", w * 0.73f - homeWidth / 2, top, digitHeight, Rgb::Hex(0xFF3333), Rgb::Hex(0x330000));
+    Props::Digits(canvas, "72", w * 0.27f - homeWidth / 2, top, digitHeight, Rgb::Hex(0xFF3333),
+                  Rgb::Hex(0x330000));
+    Props::Digits(canvas, "68", w * 0.73f - homeWidth / 2, top, digitHeight, Rgb::Hex(0xFF3333),
+                  Rgb::Hex(0x330000));
     Props::Digits(canvas, ":", w / 2 - digitHeight * 0.12f, top, digitHeight, team::kGold, team::kGold);
 }
 
@@ -154,7 +160,8 @@ void StarburstWin(Canvas& canvas, float w, float h) {
     canvas.Fill(burst.Grown(3), team::kRed);
     canvas.Fill(burst, team::kGold);
     const float cell = PixelFont::CellToFit("WIN!", h * 0.62f, h * 0.3f / 7);
-    Motifs::Label(canvas, "WIN!", w / 2, h / 2 - PixelFont::Height(cell) / 2, cell, team::kRed, team::kWhite, cell * 0.6f);
+    Motifs::Label(canvas, "WIN!", w / 2, h / 2 - PixelFont::Height(cell) / 2, cell, team::kRed, team::kWhite,
+                  cell * 0.6f);
 }
 
 void RedSneaker(Canvas& canvas, float w, float h) {
@@ -165,8 +172,8 @@ void RedSneaker(Canvas& canvas, float w, float h) {
 
 void DefenseSign(Canvas& canvas, float w, float h) {
     Motifs::Crowd(canvas, {0, 0, w, h}, 178, 7);
-    const Shape board = Shape::Polygon({{w * 0.1f, h * 0.18f}, {w * 0.9f, h * 0.12f}, {w * 0.92f, h * 0.86f},
-                                        {w * 0.08f, h * 0.9f}});
+    const Shape board = Shape::Polygon(
+        {{w * 0.1f, h * 0.18f}, {w * 0.9f, h * 0.12f}, {w * 0.92f, h * 0.86f}, {w * 0.08f, h * 0.9f}});
     canvas.Fill(board.Grown(2), team::kInk);
     canvas.Fill(board, Rgb::Hex(0xF2F2E6));
     const float cell = PixelFont::CellToFit("DEFENSE!", w * 0.7f, h * 0.45f / 7);
@@ -204,7 +211,8 @@ void GoldMedal(Canvas& canvas, float w, float h) {
 void MiniArena(Canvas& canvas, float w, float h) {
     Motifs::Crowd(canvas, {0, h * 0.12f, w, h * 0.6f}, 184, 5);
     canvas.Fill(Shape::Rect(0, 0, w, h * 0.12f), Rgb::Hex(0x0A0A1A));
-    const Shape court = Shape::Polygon({{w * 0.15f, h * 0.6f}, {w * 0.85f, h * 0.6f}, {w * 1.1f, h}, {-w * 0.1f, h}});
+    const Shape court =
+        Shape::Polygon({{w * 0.15f, h * 0.6f}, {w * 0.85f, h * 0.6f}, {w * 1.1f, h}, {-w * 0.1f, h}});
     canvas.Fill(Shape::Rect(0, h * 0.6f, w, h), Rgb::Hex(0x331A00));
     canvas.Fill(court, Paint::Linear(0, h * 0.6f, team::kDarkWood, 0, h, team::kWood));
     canvas.Fill(Shape::Ellipse(w / 2, h * 0.78f, w * 0.16f, h * 0.06f).Outline(2), team::kWhite);
@@ -231,8 +239,9 @@ void RoundBadge(Canvas& canvas, float w, float h) {
     // The lettering sits in the gold ring, above and below the ball.
     const float cell = std::max(1.0f, std::floor(r * 0.22f / PixelFont::kGlyphHeight));
     const float ringMiddle = r * 0.86f;
-    canvas.Fill(PixelFont::TextCentred("VARNO", w / 2, h / 2 - ringMiddle - PixelFont::Height(cell) / 2, cell),
-                team::kRed);
+    canvas.Fill(
+        PixelFont::TextCentred("VARNO", w / 2, h / 2 - ringMiddle - PixelFont::Height(cell) / 2, cell),
+        team::kRed);
     canvas.Fill(PixelFont::TextCentred("1972", w / 2, h / 2 + ringMiddle - PixelFont::Height(cell) / 2, cell),
                 team::kRed);
     Motifs::Ball(canvas, w / 2, h / 2, r * 0.5f, 0.3f);
@@ -242,7 +251,8 @@ void RoundBadge(Canvas& canvas, float w, float h) {
 
 void GoldPennant(Canvas& canvas, float w, float h) {
     Backdrops::Paint(canvas, Backdrop::Starfield, {team::kNavy, team::kBlue}, 187);
-    Props::Pennant(canvas, w * 0.08f, h * 0.14f, w * 0.86f, h * 0.6f, team::kGold, team::kRed, "72!", team::kRed);
+    Props::Pennant(canvas, w * 0.08f, h * 0.14f, w * 0.86f, h * 0.6f, team::kGold, team::kRed, "72!",
+                   team::kRed);
 }
 
 void TeamCap(Canvas& canvas, float w, float h) {
@@ -262,7 +272,8 @@ void SeventyTwoSticker(Canvas& canvas, float w, float h) {
     canvas.Fill(burst.Grown(3), team::kInk);
     canvas.Fill(burst, team::kGold);
     const float cell = PixelFont::CellToFit("72", h * 0.5f, h * 0.42f / 7);
-    Motifs::Label(canvas, "72", w / 2, h / 2 - PixelFont::Height(cell) / 2, cell, team::kRed, team::kInk, cell * 0.5f);
+    Motifs::Label(canvas, "72", w / 2, h / 2 - PixelFont::Height(cell) / 2, cell, team::kRed, team::kInk,
+                  cell * 0.5f);
 }
 
 struct Vignette {
@@ -271,12 +282,13 @@ struct Vignette {
 };
 
 const Vignette kVignettes[] = {
-    {163, FlyingBall},   {164, HomeTicket},     {165, NumberOneFinger}, {166, LedBanner},   {167, HoopAtNight},
-    {168, SmallTrophy},  {169, HomeShirt},      {170, CrestAtNight},    {171, RedPennant},  {172, GoFinger},
-    {173, PopcornBox},   {174, Scoreboard},     {175, AwayShirt},       {176, StarburstWin}, {177, RedSneaker},
-    {178, DefenseSign},  {179, FinalsTicket},   {180, BallOnCourt},     {181, GoldShirt},   {182, RefereeWhistle},
-    {183, GoldMedal},    {184, MiniArena},      {185, Megaphone},       {186, RoundBadge},  {187, GoldPennant},
-    {188, TeamCap},      {189, DrinkCup},       {190, SeventyTwoSticker},
+    {163, FlyingBall},   {164, HomeTicket},   {165, NumberOneFinger}, {166, LedBanner},
+    {167, HoopAtNight},  {168, SmallTrophy},  {169, HomeShirt},       {170, CrestAtNight},
+    {171, RedPennant},   {172, GoFinger},     {173, PopcornBox},      {174, Scoreboard},
+    {175, AwayShirt},    {176, StarburstWin}, {177, RedSneaker},      {178, DefenseSign},
+    {179, FinalsTicket}, {180, BallOnCourt},  {181, GoldShirt},       {182, RefereeWhistle},
+    {183, GoldMedal},    {184, MiniArena},    {185, Megaphone},       {186, RoundBadge},
+    {187, GoldPennant},  {188, TeamCap},      {189, DrinkCup},        {190, SeventyTwoSticker},
 };
 }  // namespace
 

@@ -10,5 +10,6 @@ public:
     // zero extra-size field) and a "fact" chunk holding the sample count.
     enum class Layout { Plain, ExtendedWithFact };
 
-    static std::vector<uint8_t> Encode(const std::vector<uint8_t>& samples, uint32_t sampleRate, Layout layout);
+    static std::vector<uint8_t> Encode(const std::vector<uint8_t>& samples, uint32_t sampleRate,
+                                       Layout layout);
 };

@@ -114,9 +114,11 @@ TEST_P(ClipResources, JoinsItsSilenceOrItsLoopWithoutAClick) {
     const ResourceBytes bytes = ResourceBytes::Load("WAVE", clip.id);
     ASSERT_TRUE(bytes.Found());
     const std::vector<int> samples = Samples(bytes, clip);
+    // Every clip, a looped one on its first pass too, starts from silence; at most a drum's
+    // first sample lifts it off the middle.
+    EXPECT_LE(std::abs(samples.front()), 8);
     if (!clip.looped) {
-        // Played once: it rises out of silence and falls back into it.
-        EXPECT_LE(std::abs(samples.front()), 2);
+        // Played once: it falls back into silence at its end.
         EXPECT_LE(std::abs(samples.back()), 2);
         return;
     }

@@ -136,8 +136,8 @@ protected:
 }  // namespace
 
 TEST_F(SettingsDialog, IsAModalFrameInMsSansSerif) {
-    EXPECT_EQ(dialog.style, static_cast<uint32_t>(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION |
-                                                  WS_SYSMENU));
+    EXPECT_EQ(dialog.style, static_cast<uint32_t>(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE |
+                                                  WS_CAPTION | WS_SYSMENU));
     EXPECT_EQ(dialog.extendedStyle, 0u);
     EXPECT_EQ(dialog.x, 0);
     EXPECT_EQ(dialog.y, 0);

@@ -65,7 +65,8 @@ void ExpectCommonTable(const ResourceBytes& bytes, size_t offset, int id) {
     }
 }
 
-std::array<double, 256> ColourShares(const ResourceBytes& bytes, size_t pixelOffset, const PictureSize& picture) {
+std::array<double, 256> ColourShares(const ResourceBytes& bytes, size_t pixelOffset,
+                                     const PictureSize& picture) {
     std::array<double, 256> shares{};
     const double pixel = 1.0 / (static_cast<double>(picture.width) * picture.height);
     for (int y = 0; y < picture.height; ++y) {
@@ -134,7 +135,8 @@ TEST(PictureResources, NoTwoPicturesLookAlike) {
             for (size_t i = 0; i < 256; ++i) {
                 difference += std::abs(shares[a][i] - shares[b][i]);
             }
-            EXPECT_GT(difference, 0.2) << Name(kPictures[a].id) << " and " << Name(kPictures[b].id) << " look alike";
+            EXPECT_GT(difference, 0.2)
+                << Name(kPictures[a].id) << " and " << Name(kPictures[b].id) << " look alike";
         }
     }
 }

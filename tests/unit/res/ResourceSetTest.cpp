@@ -73,7 +73,7 @@ std::set<std::string> ExpectedCatalogue() {
     }
     add("#2", 133);  // bitmaps
     add("#2", 143);
-    add("#5", 102);  // dialog
+    add("#5", 102);   // dialog
     add("#12", 129);  // cursor group and its image
     add("#1", 2);
     add("#14", 128);  // icon group and its image
