@@ -45,7 +45,9 @@ void AppendWaveEntry(std::vector<uint8_t>& block, uint16_t id, const std::vector
     AlignTo4(block);
 }
 
-port::ResourceKey WaveType() { return port::ResourceKey::FromArgument("WAVE"); }
+port::ResourceKey WaveType() {
+    return port::ResourceKey::FromArgument("WAVE");
+}
 
 }  // namespace
 
@@ -56,7 +58,9 @@ ClipResources::ClipResources(const std::vector<std::vector<uint8_t>>& clips) {
         throw std::runtime_error("the test's resource block is malformed");
 }
 
-ClipResources::~ClipResources() { port::RegisterModuleResources(nullptr, 0); }
+ClipResources::~ClipResources() {
+    port::RegisterModuleResources(nullptr, 0);
+}
 
 const uint8_t* ClipResources::Clip(size_t index) const {
     port::ResourceKey name;

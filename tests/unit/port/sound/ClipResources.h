@@ -3,6 +3,7 @@
 // the resource's size.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -31,13 +31,19 @@ constexpr uint32_t kCatalogueRate = 11127;
 BOOL Play(const uint8_t* clip, DWORD flags = kOnce) {
     return PlaySoundA(reinterpret_cast<LPCSTR>(clip), nullptr, flags);
 }
-BOOL StopSound() { return PlaySoundA(nullptr, nullptr, 0); }
+BOOL StopSound() {
+    return PlaySoundA(nullptr, nullptr, 0);
+}
 
 // The clip's own format: the output passes the samples through unchanged, so what is heard
 // can be compared byte for byte with the clip.
-AudioFormat Unconverted8BitMono(int rate) { return {rate, AUDIO_U8, 1, 0x80}; }
+AudioFormat Unconverted8BitMono(int rate) {
+    return {rate, AUDIO_U8, 1, 0x80};
+}
 // What a sound device typically asks for: the clip is resampled and spread to two channels.
-AudioFormat DeviceFormat() { return {48000, AUDIO_F32SYS, 2, 0}; }
+AudioFormat DeviceFormat() {
+    return {48000, AUDIO_F32SYS, 2, 0};
+}
 
 // 8-bit samples that never equal silence (0x80), so silence in the output is never the clip.
 std::vector<uint8_t> Pattern(size_t count, unsigned seed) {
@@ -52,7 +58,8 @@ std::vector<uint8_t> Pattern(size_t count, unsigned seed) {
 std::vector<uint8_t> Sine(size_t count, double hertz, uint32_t rate, double amplitude = 100) {
     std::vector<uint8_t> samples(count);
     for (size_t i = 0; i < count; ++i)
-        samples[i] = static_cast<uint8_t>(std::lround(128 + amplitude * std::sin(2 * std::numbers::pi * hertz * i / rate)));
+        samples[i] = static_cast<uint8_t>(
+            std::lround(128 + amplitude * std::sin(2 * std::numbers::pi * hertz * i / rate)));
     return samples;
 }
 

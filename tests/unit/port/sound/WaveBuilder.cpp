@@ -12,7 +12,9 @@ void AppendU32(std::vector<uint8_t>& out, uint32_t value) {
     AppendU16(out, static_cast<uint16_t>(value >> 16));
 }
 
-void AppendTag(std::vector<uint8_t>& out, const std::string& tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+void AppendTag(std::vector<uint8_t>& out, const std::string& tag) {
+    out.insert(out.end(), tag.begin(), tag.end());
+}
 
 }  // namespace
 
@@ -31,7 +33,9 @@ std::vector<uint8_t> WaveBuilder::FormatBody(const PcmFormat& format, bool exten
     return body;
 }
 
-WaveBuilder& WaveBuilder::Format(const PcmFormat& format) { return Chunk("fmt ", FormatBody(format, false)); }
+WaveBuilder& WaveBuilder::Format(const PcmFormat& format) {
+    return Chunk("fmt ", FormatBody(format, false));
+}
 
 WaveBuilder& WaveBuilder::ExtendedFormat(const PcmFormat& format, uint32_t sampleCount) {
     Chunk("fmt ", FormatBody(format, true));

@@ -22,7 +22,9 @@ public:
     WaveBuilder& ExtendedFormat(const PcmFormat& format, uint32_t sampleCount);
     // Any chunk; an odd-sized one is followed by its pad byte unless `pad` is false.
     WaveBuilder& Chunk(const std::string& tag, const std::vector<uint8_t>& body, bool pad = true);
-    WaveBuilder& Data(const std::vector<uint8_t>& samples, bool pad = true) { return Chunk("data", samples, pad); }
+    WaveBuilder& Data(const std::vector<uint8_t>& samples, bool pad = true) {
+        return Chunk("data", samples, pad);
+    }
 
     // The whole file, with the true RIFF length.
     std::vector<uint8_t> Build() const;

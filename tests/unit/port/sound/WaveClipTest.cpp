@@ -29,7 +29,8 @@ constexpr size_t kSamples = 44;
 
 class ExactBuffer {
 public:
-    explicit ExactBuffer(const std::vector<uint8_t>& bytes) : m_size(bytes.size()), m_bytes(new uint8_t[m_size]) {
+    explicit ExactBuffer(const std::vector<uint8_t>& bytes)
+        : m_size(bytes.size()), m_bytes(new uint8_t[m_size]) {
         std::memcpy(m_bytes.get(), bytes.data(), m_size);
     }
     const uint8_t* Data() const { return m_bytes.get(); }
@@ -66,13 +67,13 @@ std::vector<AcceptedCase> AcceptedCases() {
         {"18-byte format and fact", WaveBuilder().ExtendedFormat(catalogue, 99).Data(Ramp(99)).Build(), 1, 8,
          11025, 58, 99},
         {"16-bit stereo", WaveBuilder().Format(stereo16).Data(Ramp(40)).Build(), 2, 16, 22050, 44, 40},
-        {"odd data without its pad byte at the end", WaveBuilder().Format(catalogue).Data(Ramp(7), false).Build(),
-         1, 8, 11025, 44, 7},
+        {"odd data without its pad byte at the end",
+         WaveBuilder().Format(catalogue).Data(Ramp(7), false).Build(), 1, 8, 11025, 44, 7},
         {"odd chunk with its pad byte before the data",
          WaveBuilder().Format(catalogue).Chunk("LIST", Ramp(3)).Data(Ramp(10)).Build(), 1, 8, 11025, 56, 10},
         {"data before format", WaveBuilder().Data(Ramp(10)).Format(catalogue).Build(), 1, 8, 11025, 20, 10},
-        {"16-bit data cut to whole frames", WaveBuilder().Format(mono16).Data(Ramp(9)).Build(), 1, 16, 8000, 44,
-         8},
+        {"16-bit data cut to whole frames", WaveBuilder().Format(mono16).Data(Ramp(9)).Build(), 1, 16, 8000,
+         44, 8},
     };
 }
 
@@ -112,29 +113,35 @@ std::vector<uint8_t> Patched(std::function<void(std::vector<uint8_t>&)> patch) {
     return file;
 }
 
-std::vector<uint8_t> Format(PcmFormat format) { return WaveBuilder().Format(format).Data(Ramp(64)).Build(); }
+std::vector<uint8_t> Format(PcmFormat format) {
+    return WaveBuilder().Format(format).Data(Ramp(64)).Build();
+}
 
 std::vector<RejectedCase> RejectedCases() {
     using V = std::vector<uint8_t>&;
     return {
         {"no bytes", [] { return std::vector<uint8_t>{}; }, "not a RIFF"},
-        {"cut inside the header", [] { return std::vector<uint8_t>{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A'}; },
+        {"cut inside the header",
+         [] { return std::vector<uint8_t>{'R', 'I', 'F', 'F', 4, 0, 0, 0, 'W', 'A'}; },
          "shorter than a RIFF header"},
         {"not RIFF", [] { return Patched([](V f) { f[3] = 'X'; }); }, "not a RIFF"},
         {"not WAVE", [] { return Patched([](V f) { f[kFormatType + 3] = 'X'; }); }, "not a WAVE"},
         {"RIFF length one byte past the end",
-         [] { return Patched([](V f) { PutU32(f, kRiffLength, GetU32(f, kRiffLength) + 1); }); }, "RIFF length"},
+         [] { return Patched([](V f) { PutU32(f, kRiffLength, GetU32(f, kRiffLength) + 1); }); },
+         "RIFF length"},
         {"RIFF length of 4 GiB", [] { return Patched([](V f) { PutU32(f, kRiffLength, 0xFFFFFFFF); }); },
          "RIFF length"},
-        {"RIFF length shorter than the form type", [] { return Patched([](V f) { PutU32(f, kRiffLength, 3); }); },
+        {"RIFF length shorter than the form type",
+         [] { return Patched([](V f) { PutU32(f, kRiffLength, 3); }); }, "RIFF length"},
+        {"file cut inside the samples", [] { return Patched([](V f) { f.resize(f.size() - 1); }); },
          "RIFF length"},
-        {"file cut inside the samples", [] { return Patched([](V f) { f.resize(f.size() - 1); }); }, "RIFF length"},
         {"data chunk one byte past the end",
-         [] { return Patched([](V f) { PutU32(f, kDataLength, GetU32(f, kDataLength) + 1); }); }, "runs past"},
+         [] { return Patched([](V f) { PutU32(f, kDataLength, GetU32(f, kDataLength) + 1); }); },
+         "runs past"},
         {"data chunk of 4 GiB", [] { return Patched([](V f) { PutU32(f, kDataLength, 0xFFFFFFFF); }); },
          "runs past"},
-        {"format chunk past the end", [] { return Patched([](V f) { PutU32(f, kFormatLength, 0xFFFFFFF0); }); },
-         "runs past"},
+        {"format chunk past the end",
+         [] { return Patched([](V f) { PutU32(f, kFormatLength, 0xFFFFFFF0); }); }, "runs past"},
         {"no format chunk", [] { return WaveBuilder().Data(Ramp(8)).Build(); }, "no \"fmt \""},
         {"no data chunk", [] { return WaveBuilder().Format({}).Build(); }, "no \"data\""},
         {"format chunk too short",
@@ -143,16 +150,31 @@ std::vector<RejectedCase> RejectedCases() {
         {"compressed format", [] { return Patched([](V f) { PutU16(f, kFormatTag, 2); }); }, "not PCM"},
         {"extensible format", [] { return Patched([](V f) { PutU16(f, kFormatTag, 0xFFFE); }); }, "not PCM"},
         {"no channels", [] { return Patched([](V f) { PutU16(f, kChannels, 0); }); }, "channels"},
-        {"three channels", [] { return Format({1, 3, 11025, 8}); }, "channels"},
-        {"12 bits", [] { return Format({1, 1, 11025, 12, 2}); }, "bits per sample"},
-        {"24 bits", [] { return Format({1, 1, 11025, 24}); }, "bits per sample"},
+        {"three channels",
+         [] {
+             return Format({1, 3, 11025, 8});
+         },
+         "channels"},
+        {"12 bits",
+         [] {
+             return Format({1, 1, 11025, 12, 2});
+         },
+         "bits per sample"},
+        {"24 bits",
+         [] {
+             return Format({1, 1, 11025, 24});
+         },
+         "bits per sample"},
         {"zero bits", [] { return Patched([](V f) { PutU16(f, kBits, 0); }); }, "bits per sample"},
         {"zero rate", [] { return Patched([](V f) { PutU32(f, kRate, 0); }); }, "sample rate"},
         {"rate of 4 GHz", [] { return Patched([](V f) { PutU32(f, kRate, 0xFFFFFFFF); }); }, "sample rate"},
-        {"block alignment that is not the frame size", [] { return Patched([](V f) { PutU16(f, kBlockAlign, 2); }); },
-         "block alignment"},
+        {"block alignment that is not the frame size",
+         [] { return Patched([](V f) { PutU16(f, kBlockAlign, 2); }); }, "block alignment"},
         {"no samples", [] { return WaveBuilder().Format({}).Data({}).Build(); }, "no samples"},
-        {"16-bit data shorter than a frame", [] { return WaveBuilder().Format({1, 1, 8000, 16}).Data({7}).Build(); },
+        {"16-bit data shorter than a frame",
+         [] {
+             return WaveBuilder().Format({1, 1, 8000, 16}).Data({7}).Build();
+         },
          "no samples"},
     };
 }
@@ -167,6 +189,8 @@ TEST(WaveClip, RefusesMalformedClipsWithoutReadingPastThem) {
     }
 }
 
-TEST(WaveClip, RefusesANullClip) { EXPECT_FALSE(WaveClip::Parse(nullptr, 100).has_value()); }
+TEST(WaveClip, RefusesANullClip) {
+    EXPECT_FALSE(WaveClip::Parse(nullptr, 100).has_value());
+}
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include "SdlAudioSink.h"
+
+#include "ClipMixer.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+namespace port::mm {
+namespace {
+
+// Asked of the device; it may settle on another rate, format or channel count, and the
+// mixer converts to whatever it chose. 512 frames keep a replaced or stopped clip from
+// being heard for more than about 11 ms after the call.
+constexpr int kPreferredRate = 48000;
+constexpr SDL_AudioFormat kPreferredFormat = AUDIO_S16SYS;
+constexpr int kPreferredChannels = 2;
+constexpr int kPreferredBufferFrames = 512;
+
+}  // namespace
+
+SdlAudioSink::~SdlAudioSink() {
+    Close();
+}
+
+bool SdlAudioSink::Open(AudioFormat* obtained, std::string* whyNot) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        *whyNot = SDL_GetError();
+        return false;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kPreferredRate;
+    wanted.format = kPreferredFormat;
+    wanted.channels = kPreferredChannels;
+    wanted.samples = kPreferredBufferFrames;
+    wanted.callback = &SdlAudioSink::FillBuffer;
+    wanted.userdata = this;
+    SDL_AudioSpec have{};
+    m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
+    if (m_device == 0) {
+        *whyNot = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    m_silence = have.silence;
+    *obtained = AudioFormat{have.freq, have.format, have.channels, have.silence};
+    return true;
+}
+
+void SdlAudioSink::Start(ClipMixer* mixer) {
+    // The device is still paused, so its thread is not reading m_mixer yet.
+    m_mixer = mixer;
+    SDL_PauseAudioDevice(m_device, 0);
+}
+
+void SdlAudioSink::Close() {
+    if (m_device == 0)
+        return;
+    // If the window layer has already shut SDL down, the device went with it.
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) {
+        // Returns only once the audio thread has ended: nothing calls FillBuffer after it.
+        SDL_CloseAudioDevice(m_device);
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    m_device = 0;
+    m_mixer = nullptr;
+}
+
+void SDLCALL SdlAudioSink::FillBuffer(void* self, Uint8* out, int bytes) {
+    auto* sink = static_cast<SdlAudioSink*>(self);
+    if (sink->m_mixer)
+        sink->m_mixer->Render(out, bytes);
+    else
+        std::memset(out, sink->m_silence, static_cast<size_t>(bytes));
+}
+
+}  // namespace port::mm

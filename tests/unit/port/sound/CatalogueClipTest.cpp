@@ -1,0 +1,168 @@
+// The program's own clips, found as the show finds them: every one is heard sample for
+// sample for its full length, the roster's looped clip runs on without a seam on a
+// device-like output, and SDL's disk driver receives exactly what the mixer makes.
+#include "WaveBuilder.h"
+#include "Win32Api.h"
+#include "mm/AudioOutput.h"
+#include "mm/PullAudioSink.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+using port::mm::AudioFormat;
+using port::mm::AudioOutput;
+using port::mm::PullAudioSink;
+
+namespace {
+
+constexpr DWORD kOnce = SND_ASYNC | SND_NODEFAULT | SND_MEMORY;
+constexpr DWORD kLooped = kOnce | SND_LOOP;
+
+struct CatalogueClip {
+    int id;
+    int rate;
+    size_t dataBytes;
+    int durationMs;
+    bool withFact;  // 18-byte "fmt " chunk and a "fact" chunk before the data
+};
+
+const CatalogueClip kClips[] = {
+    {134, 11127, 273920, 24618, false}, {137, 11127, 49280, 4429, false},   {138, 11127, 49408, 4440, false},
+    {139, 11127, 49152, 4417, false},   {140, 11025, 125056, 11343, false}, {141, 7418, 66560, 8973, false},
+    {162, 11025, 15000, 1361, true},    {191, 11025, 219902, 19946, true},
+};
+
+const uint8_t* LoadClip(int id) {
+    HRSRC resource = FindResourceA(nullptr, MAKEINTRESOURCEA(id), "WAVE");
+    if (resource == nullptr)
+        return nullptr;
+    return static_cast<const uint8_t*>(LoadResource(nullptr, resource));
+}
+
+// Where the samples start in the two layouts of the catalogue.
+const uint8_t* SamplesOf(const uint8_t* clip, bool withFact) {
+    return clip + (withFact ? 58 : 44);
+}
+
+std::vector<uint8_t> Pull(PullAudioSink& sink, size_t frames) {
+    std::vector<uint8_t> out;
+    while (frames > 0) {
+        int piece = static_cast<int>(std::min<size_t>(frames, 1024));
+        std::vector<uint8_t> got = sink.Pull(piece);
+        out.insert(out.end(), got.begin(), got.end());
+        frames -= static_cast<size_t>(piece);
+    }
+    return out;
+}
+
+// The format the port asks of a sound device; the disk driver grants it as asked.
+AudioFormat DeviceFormat() {
+    return {48000, AUDIO_S16SYS, 2, 0};
+}
+
+class CatalogueClips : public ::testing::Test {
+protected:
+    void TearDown() override { AudioOutput::UseSink(nullptr); }
+
+    PullAudioSink& UseOutput(const AudioFormat& format) {
+        auto sink = std::make_unique<PullAudioSink>(format);
+        PullAudioSink& raw = *sink;
+        AudioOutput::UseSink(std::move(sink));
+        return raw;
+    }
+
+    std::vector<uint8_t> Render(const uint8_t* clip, DWORD flags, const AudioFormat& format, size_t frames) {
+        PullAudioSink& sink = UseOutput(format);
+        EXPECT_TRUE(PlaySoundA(reinterpret_cast<LPCSTR>(clip), nullptr, flags));
+        return Pull(sink, frames);
+    }
+};
+
+TEST_F(CatalogueClips, EveryClipIsHeardWholeForItsDuration) {
+    for (const CatalogueClip& c : kClips) {
+        SCOPED_TRACE(c.id);
+        const uint8_t* clip = LoadClip(c.id);
+        ASSERT_NE(clip, nullptr);
+        EXPECT_EQ(static_cast<int>(c.dataBytes * 1000 / c.rate), c.durationMs);
+
+        std::vector<uint8_t> heard = Render(clip, kOnce, {c.rate, AUDIO_U8, 1, 0x80}, c.dataBytes + 2000);
+        std::vector<uint8_t> expected(SamplesOf(clip, c.withFact), SamplesOf(clip, c.withFact) + c.dataBytes);
+        expected.resize(heard.size(), 0x80);
+        EXPECT_TRUE(heard == expected) << "clip " << c.id << " is not heard sample for sample";
+    }
+}
+
+TEST_F(CatalogueClips, RosterLoopRunsOnWithoutASeam) {
+    const CatalogueClip& roster = kClips[1];
+    const uint8_t* clip = LoadClip(roster.id);
+    ASSERT_NE(clip, nullptr);
+    std::vector<uint8_t> samples(SamplesOf(clip, false), SamplesOf(clip, false) + roster.dataBytes);
+    samples.insert(samples.end(), samples.begin(), samples.end());
+    const std::vector<uint8_t> twiceOver = WaveBuilder::Mono8(roster.rate, samples);
+    const size_t frames = 2 * roster.dataBytes * 48000 / roster.rate - 64;
+
+    std::vector<uint8_t> reference = Render(twiceOver.data(), kOnce, DeviceFormat(), frames);
+    std::vector<uint8_t> looped = Render(clip, kLooped, DeviceFormat(), frames);
+    EXPECT_TRUE(looped == reference) << "the looped clip differs from the clip played twice over";
+}
+
+size_t FileSize(const std::filesystem::path& path) {
+    std::error_code error;
+    auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<size_t>(size);
+}
+
+// Waits for the disk driver, which writes in real time, to have written `bytes`.
+// The limit only keeps a broken driver from hanging the test.
+bool WaitForFile(const std::filesystem::path& path, size_t bytes) {
+    auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (FileSize(path) < bytes) {
+        if (std::chrono::steady_clock::now() > giveUp)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+std::vector<uint8_t> ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(CatalogueClips, DiskDriverReceivesWhatTheMixerMakesUntilTheStop) {
+    const std::filesystem::path file = std::filesystem::path(testing::TempDir()) / "varno-sound-disk.raw";
+    std::filesystem::remove(file);
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    const CatalogueClip& chant = kClips[6];
+    const uint8_t* clip = LoadClip(chant.id);
+    ASSERT_NE(clip, nullptr);
+    const size_t bytesPerMs = 48 * DeviceFormat().FrameBytes();
+
+    AudioOutput::UseSink(nullptr);
+    ASSERT_TRUE(PlaySoundA(reinterpret_cast<LPCSTR>(clip), nullptr, kLooped));
+    const size_t loopsAndAHalf = chant.durationMs * 3 / 2 * bytesPerMs;
+    ASSERT_TRUE(WaitForFile(file, loopsAndAHalf));
+    PlaySoundA(nullptr, nullptr, 0);
+    ASSERT_TRUE(WaitForFile(file, FileSize(file) + 200 * bytesPerMs));
+    AudioOutput::Close();
+
+    std::vector<uint8_t> written = ReadFile(file);
+    std::vector<uint8_t> expected =
+        Render(clip, kLooped, DeviceFormat(), written.size() / DeviceFormat().FrameBytes());
+    auto [stop, unused] = std::mismatch(written.begin(), written.end(), expected.begin());
+    const size_t heardBytes = static_cast<size_t>(stop - written.begin());
+    EXPECT_GE(heardBytes, loopsAndAHalf) << "the clip broke off before it was stopped";
+    EXPECT_TRUE(std::all_of(stop, written.end(), [](uint8_t b) { return b == 0; }))
+        << "sound after the stop, from byte " << heardBytes;
+    RecordProperty("written_ms", static_cast<int>(written.size() / bytesPerMs));
+    RecordProperty("heard_ms", static_cast<int>(heardBytes / bytesPerMs));
+}
+
+}  // namespace
