@@ -125,7 +125,8 @@ TEST(Fills, PaintDcIsLimitedToTheUpdateRegion) {
     port::gdi::DeleteWindowDC(dc);
 }
 
-// Presentation uploads only the damage; a fill must report the pixels it touched, clipped.
+// Presentation uploads only the damage; a fill must report the pixels it touched, clipped,
+// by the time its DC is released or flushed.
 TEST(Fills, DrawingReportsItsDamage) {
     PixelCanvas canvas(50, 40);
     pixman_region32_t damage;
@@ -133,6 +134,9 @@ TEST(Fills, DrawingReportsItsDamage) {
     canvas.Surface().TakeDamage(&damage);
     RECT rect = {45, 30, 60, 50};
     FillRect(canvas.Dc(), &rect, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    canvas.Surface().TakeDamage(&damage);
+    EXPECT_FALSE(pixman_region32_not_empty(&damage));  // gathered in the DC until it is released
+    port::gdi::FlushWindowDamage(canvas.Dc());
     canvas.Surface().TakeDamage(&damage);
     const pixman_box32_t* box = pixman_region32_extents(&damage);
     EXPECT_EQ(pixman_region32_n_rects(&damage), 1);

@@ -126,11 +126,60 @@ uint32_t DeviceContext::DevicePixel(COLORREF color) const {
     return IsMonochrome() ? MonochromePixel(pixel) : pixel;
 }
 
+namespace {
+
+pixman_box32_t Union(const pixman_box32_t& a, const pixman_box32_t& b) {
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+long long Area(const pixman_box32_t& box) { return (long long)(box.x2 - box.x1) * (box.y2 - box.y1); }
+
+bool Touches(const pixman_box32_t& a, const pixman_box32_t& b) {
+    return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+}  // namespace
+
 void DeviceContext::AddDamage(const pixman_box32_t& box) {
     // Bitmaps are never presented; only window surfaces keep damage.
     if (IsMemory() || !m_surface || box.x2 <= box.x1 || box.y2 <= box.y1)
         return;
-    m_surface->AddDamage(box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1);
+    const pixman_box32_t& last = m_pending[m_pendingCount ? m_pendingCount - 1 : 0];
+    if (m_pendingCount && box.x1 >= last.x1 && box.y1 >= last.y1 && box.x2 <= last.x2 && box.y2 <= last.y2)
+        return;
+    pixman_box32_t merged = box;
+    // Absorb every pending box the new one touches, then keep the result.
+    for (int i = 0; i < m_pendingCount;) {
+        if (Touches(m_pending[i], merged)) {
+            merged = Union(merged, m_pending[i]);
+            m_pending[i] = m_pending[--m_pendingCount];
+            i = 0;
+        } else {
+            ++i;
+        }
+    }
+    if (m_pendingCount == kPendingBoxes) {
+        // Full: join the new box with the one it grows least.
+        int best = 0;
+        long long bestGrowth = -1;
+        for (int i = 0; i < m_pendingCount; ++i) {
+            long long growth = Area(Union(m_pending[i], merged)) - Area(m_pending[i]);
+            if (bestGrowth < 0 || growth < bestGrowth) {
+                best = i;
+                bestGrowth = growth;
+            }
+        }
+        merged = Union(merged, m_pending[best]);
+        m_pending[best] = m_pending[--m_pendingCount];
+    }
+    m_pending[m_pendingCount++] = merged;
+}
+
+void DeviceContext::FlushDamage() {
+    for (int i = 0; i < m_pendingCount; ++i)
+        m_surface->AddDamage(m_pending[i].x1, m_pending[i].y1, m_pending[i].x2 - m_pending[i].x1,
+                             m_pending[i].y2 - m_pending[i].y1);
+    m_pendingCount = 0;
 }
 
 int DeviceContext::Save() {

@@ -70,8 +70,12 @@ public:
 
     // The pixel a COLORREF gives on this DC (palette indexes resolved, monochrome mapped).
     uint32_t DevicePixel(COLORREF color) const;
-    // Records changed pixels (surface coordinates) for presentation.
+    // Records changed pixels (surface coordinates) for presentation. A tick draws dozens of
+    // small overlapping things; they are gathered into a few boxes here and handed to the
+    // surface in one go when the DC is released (or flushed), so the surface's damage stays
+    // simple and cheap to extend.
     void AddDamage(const pixman_box32_t& box);
+    void FlushDamage();
 
     int Save();
     bool Restore(int level);
@@ -98,6 +102,9 @@ private:
     pixman_region32_t m_effective;  // surface coordinates
     bool m_clipValid = false;
     std::vector<SavedState> m_saved;
+    static constexpr int kPendingBoxes = 4;
+    pixman_box32_t m_pending[kPendingBoxes] = {};
+    int m_pendingCount = 0;
 };
 
 }  // namespace port::gdi

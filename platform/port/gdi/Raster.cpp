@@ -3,6 +3,7 @@
 #include "LineRaster.h"
 
 #include <algorithm>
+#include <cwchar>
 #include <vector>
 
 namespace port::gdi {
@@ -15,22 +16,34 @@ const pixman_box32_t& Extents(const pixman_region32_t* clip) { return *pixman_re
 
 bool IsSingleBox(const pixman_region32_t* clip) { return pixman_region32_n_rects(Mutable(clip)) <= 1; }
 
+// wchar_t is 32 bits here, and the C library's wide fill is the vectorised one.
+static_assert(sizeof(wchar_t) == sizeof(uint32_t));
+
 void FillRaw(Surface& surface, const pixman_box32_t& box, uint32_t pixel) {
-    if (IsEmptyBox(box))
-        return;
-    pixman_fill(surface.Pixels(), surface.Stride() / 4, 32, box.x1, box.y1, box.x2 - box.x1, box.y2 - box.y1,
-                pixel);
+    size_t width = size_t(box.x2 - box.x1);
+    for (int y = box.y1; y < box.y2; ++y)
+        std::wmemset(reinterpret_cast<wchar_t*>(surface.Row(y) + box.x1), wchar_t(pixel), width);
 }
 
-// Runs a composite of `source` into `target` through the clip, with pixman doing the
-// per-rectangle work.
-void CompositeClipped(pixman_image_t* source, Surface& target, const pixman_region32_t* clip, int sourceX,
-                      int sourceY, int targetX, int targetY, int width, int height) {
-    pixman_image_t* image = target.Image();
-    pixman_image_set_clip_region32(image, Mutable(clip));
-    pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, image, sourceX, sourceY, 0, 0, targetX, targetY,
-                             width, height);
-    pixman_image_set_clip_region32(image, nullptr);
+// Copies the rows of every rectangle of `area` (target coordinates) from `source`, which
+// is offset by (dx, dy) from the target. Source and target are different memory.
+void CopyRows(Surface& target, const pixman_region32_t* area, const uint32_t* source, size_t sourceStride, int dx,
+              int dy) {
+    int count = 0;
+    const pixman_box32_t* boxes = pixman_region32_rectangles(Mutable(area), &count);
+    for (int i = 0; i < count; ++i) {
+        const pixman_box32_t& box = boxes[i];
+        size_t width = size_t(box.x2 - box.x1);
+        for (int y = box.y1; y < box.y2; ++y)
+            std::copy_n(source + size_t(y + dy) * sourceStride + size_t(box.x1 + dx), width, target.Row(y) + box.x1);
+    }
+}
+
+// The clip's pixels inside a box.
+void ClipToBox(pixman_region32_t* out, const pixman_region32_t* clip, const pixman_box32_t& box) {
+    pixman_region32_init(out);
+    pixman_region32_intersect_rect(out, Mutable(clip), box.x1, box.y1, unsigned(box.x2 - box.x1),
+                                   unsigned(box.y2 - box.y1));
 }
 
 }  // namespace
@@ -74,30 +87,28 @@ pixman_box32_t FillRegion(Surface& surface, const pixman_region32_t* clip, const
 
 pixman_box32_t CopyBlock(Surface& target, const pixman_region32_t* clip, int targetX, int targetY,
                          Surface& source, int sourceX, int sourceY, int width, int height) {
-    pixman_box32_t box = IntersectBoxes({targetX, targetY, targetX + width, targetY + height}, Extents(clip));
-    if (IsEmptyBox(box))
-        return kNoBox;
     if (&source == &target) {
-        // pixman reads and writes rows in one direction; an overlapping copy goes
-        // through a private copy of the source block.
+        // An overlapping copy goes through a private copy of the source block.
         std::vector<uint32_t> copy(size_t(width) * size_t(height));
         for (int row = 0; row < height; ++row)
             std::copy_n(source.Row(sourceY + row) + sourceX, width, &copy[size_t(row) * size_t(width)]);
         return CopyPixels(target, clip, targetX, targetY, copy.data(), width, height, width * 4);
     }
-    CompositeClipped(source.Image(), target, clip, sourceX, sourceY, targetX, targetY, width, height);
-    return box;
+    return CopyPixels(target, clip, targetX, targetY, source.Row(sourceY) + sourceX, width, height,
+                      source.Stride());
 }
 
 pixman_box32_t CopyPixels(Surface& target, const pixman_region32_t* clip, int targetX, int targetY,
-                          uint32_t* pixels, int width, int height, int strideBytes) {
+                          const uint32_t* pixels, int width, int height, int strideBytes) {
     pixman_box32_t box = IntersectBoxes({targetX, targetY, targetX + width, targetY + height}, Extents(clip));
     if (IsEmptyBox(box))
         return kNoBox;
-    pixman_image_t* source = pixman_image_create_bits(PIXMAN_x8r8g8b8, width, height, pixels, strideBytes);
-    CompositeClipped(source, target, clip, 0, 0, targetX, targetY, width, height);
-    pixman_image_unref(source);
-    return box;
+    pixman_region32_t area;
+    ClipToBox(&area, clip, box);
+    CopyRows(target, &area, pixels, size_t(strideBytes / 4), -targetX, -targetY);
+    pixman_box32_t changed = pixman_region32_not_empty(&area) ? Extents(&area) : kNoBox;
+    pixman_region32_fini(&area);
+    return changed;
 }
 
 pixman_box32_t DrawLine(Surface& target, const pixman_region32_t* clip, int x0, int y0, int x1, int y1,
@@ -109,7 +120,7 @@ pixman_box32_t DrawLine(Surface& target, const pixman_region32_t* clip, int x0, 
     uint32_t* pixels = target.Pixels();
     size_t stride = size_t(target.Stride() / 4);
     if (pixman_region32_contains_rectangle(Mutable(clip), &span) == PIXMAN_REGION_IN) {
-        WalkLine(x0, y0, x1, y1, [&](int x, int y) { pixels[size_t(y) * stride + size_t(x)] = pixel; });
+        StrokeLine(pixels, ptrdiff_t(stride), x0, y0, x1, y1, pixel);
     } else {
         WalkLine(x0, y0, x1, y1, [&](int x, int y) {
             if (pixman_region32_contains_point(Mutable(clip), x, y, nullptr))

@@ -26,7 +26,7 @@ pixman_box32_t CopyBlock(Surface& target, const pixman_region32_t* clip, int tar
                          Surface& source, int sourceX, int sourceY, int width, int height);
 // Copies a block of 32-bit pixels held in memory (rows `strideBytes` apart).
 pixman_box32_t CopyPixels(Surface& target, const pixman_region32_t* clip, int targetX, int targetY,
-                          uint32_t* pixels, int width, int height, int strideBytes);
+                          const uint32_t* pixels, int width, int height, int strideBytes);
 pixman_box32_t DrawLine(Surface& target, const pixman_region32_t* clip, int x0, int y0, int x1, int y1,
                         uint32_t pixel);
 // Blends a glyph's coverage in `pixel`'s colour with its origin at (x, baseline).

@@ -10,8 +10,16 @@ HDC CreateWindowDC(HWND window, const WindowTarget& target) {
 
 void DeleteWindowDC(HDC dc) {
     DeviceContext* context = DcOf(dc);
-    if (context && !context->IsMemory())
+    if (context && !context->IsMemory()) {
+        context->FlushDamage();
         Handles().Remove(dc);
+    }
+}
+
+void FlushWindowDamage(HDC dc) {
+    DeviceContext* context = DcOf(dc);
+    if (context && !context->IsMemory())
+        context->FlushDamage();
 }
 
 HWND WindowOfDC(HDC dc) {

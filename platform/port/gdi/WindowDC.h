@@ -22,7 +22,12 @@ struct WindowTarget {
 
 // A DC on a window's client area (GetDC, BeginPaint). Released with DeleteWindowDC.
 HDC CreateWindowDC(HWND window, const WindowTarget& target);
+// Hands the DC's gathered damage to its surface and forgets the DC. The surface must still
+// exist: release a window's DCs before its surface goes.
 void DeleteWindowDC(HDC dc);
+// Drawing on a window DC reaches the surface's damage when the DC is released; a DC kept
+// across presentations (a class or private DC) hands it over with this before presenting.
+void FlushWindowDamage(HDC dc);
 // The window a DC from CreateWindowDC draws on, or null for any other DC.
 HWND WindowOfDC(HDC dc);
 
