@@ -81,8 +81,9 @@ std::shared_ptr<FontFace> FontLibrary::Realize(const LOGFONTA& font) {
         ReportFailure("CreateFontA", "no font file for face \"%s\"", FaceName(font).c_str());
         return nullptr;
     }
-    std::string key = path + '#' + std::to_string(index) + '#' + std::to_string(font.lfHeight) + '#' +
-                      std::to_string(font.lfWeight) + '#' + std::to_string(font.lfItalic);
+    std::string key = path;
+    for (long part : {long(index), long(font.lfHeight), long(font.lfWeight), long(font.lfItalic)})
+        key.append("#").append(std::to_string(part));
     auto found = m_faces.find(key);
     if (found != m_faces.end())
         return found->second;
