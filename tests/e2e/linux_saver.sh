@@ -1,0 +1,195 @@
+#!/usr/bin/env bash
+# End-to-end checks of the Linux saver on its own Xvfb display.
+#   linux_saver.sh CASE VARNO X_TEST_WINDOW
+set -uo pipefail
+case_name=$1 varno=$2 test_window=$3
+
+work=$(mktemp -d)
+export XDG_CONFIG_HOME=$work/config
+export SDL_AUDIODRIVER=dummy
+settings="$XDG_CONFIG_HOME/Talbek Reredivid/varno.conf"
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $case_name: $*"; exit 1; }
+
+start_display() {
+    exec 3>"$work/display"
+    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || fail "Xvfb did not start"
+    export DISPLAY=":$(head -n1 "$work/display")"
+}
+
+# Starts varno with the given arguments in the background; its pid is in $saver.
+start_saver() {
+    "$varno" "$@" >"$work/saver.out" 2>"$work/saver.err" &
+    saver=$!
+    pids+=("$saver")
+}
+
+# Waits until a window with this name is mapped; prints its id.
+wait_window() {
+    for _ in $(seq 100); do
+        local id
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# Succeeds when the saver ends within the given seconds with status 0.
+expect_exit() {
+    local seconds=$1
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$saver" 2>/dev/null; then
+            wait "$saver"
+            local status=$?
+            [ "$status" -eq 0 ] || fail "ended with status $status: $(cat "$work/saver.err")"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "still running after ${seconds}s"
+}
+
+expect_running() {
+    sleep "$1"
+    kill -0 "$saver" 2>/dev/null || fail "ended although it should still run"
+}
+
+# The full-screen window: find it, wait for the show's first paint.
+start_fullscreen() {
+    start_saver s
+    window=$(xdotool search --sync --onlyvisible --class "" 2>/dev/null | head -n1)
+    sleep 1.0
+    kill -0 "$saver" 2>/dev/null || fail "full screen ended at once: $(cat "$work/saver.err")"
+}
+
+start_display
+case "$case_name" in
+fullscreen-key)
+    start_fullscreen
+    xdotool key shift
+    expect_exit 5
+    ;;
+fullscreen-mouse)
+    # The first position seen may be where the pointer rests when the window appears, or
+    # the first move; either way a second, different position ends the show.
+    xdotool mousemove 100 100
+    start_fullscreen
+    xdotool mousemove 101 100
+    sleep 0.3
+    xdotool mousemove 102 100
+    expect_exit 5
+    ;;
+fullscreen-still-mouse)
+    eval "$(xdotool getmouselocation --shell)"
+    start_fullscreen
+    for _ in 1 2 3; do
+        xdotool mousemove "$X" "$Y"   # the pointer stays where it was first seen
+        sleep 0.2
+    done
+    expect_running 1.0
+    xdotool key a
+    expect_exit 5
+    ;;
+fullscreen-click)
+    start_fullscreen
+    xdotool click 3
+    expect_exit 5
+    ;;
+fullscreen-alt-f4)
+    start_fullscreen
+    xdotool key alt+F4
+    expect_exit 5
+    ;;
+config-ok)
+    start_saver c
+    id=$(wait_window "Varno Screen Saver") || fail "no settings dialog"
+    xdotool windowfocus --sync "$id"
+    xdotool key space      # the check box has the focus: Sound off
+    xdotool key Return     # OK
+    expect_exit 5
+    grep -qx "Use Sound=dword:00000000" "$settings" || fail "Sound off was not stored: $(cat "$settings" 2>&1)"
+    # Opened again, the dialog shows the stored value; OK keeps it.
+    start_saver -C
+    id=$(wait_window "Varno Screen Saver") || fail "no settings dialog the second time"
+    xdotool windowfocus --sync "$id"
+    xdotool key Tab Tab Tab space   # round the tab order back to the check box: Sound on
+    xdotool key Tab space           # OK, pressed with the space bar
+    expect_exit 5
+    grep -qx "Use Sound=dword:00000001" "$settings" || fail "Sound on was not stored: $(cat "$settings" 2>&1)"
+    ;;
+config-cancel)
+    start_saver
+    id=$(wait_window "Varno Screen Saver") || fail "no settings dialog"
+    xdotool windowfocus --sync "$id"
+    xdotool key space
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    # Cancel sits at (209, 25) dialog units, 50 x 14 of them: click its middle.
+    xdotool mousemove --window "$id" $((WIDTH * 234 / 262)) $((HEIGHT * 32 / 77))
+    sleep 0.3   # let the window see the pointer arrive before the button goes down
+    xdotool click 1
+    expect_exit 5
+    [ ! -e "$settings" ] || fail "Cancel stored something: $(cat "$settings")"
+    ;;
+config-escape)
+    start_saver /c
+    id=$(wait_window "Varno Screen Saver") || fail "no settings dialog"
+    xdotool windowfocus --sync "$id"
+    xdotool key space Escape
+    expect_exit 5
+    [ ! -e "$settings" ] || fail "Escape stored something: $(cat "$settings")"
+    ;;
+config-colon-handle)
+    start_saver /c:1234
+    id=$(wait_window "Varno Screen Saver") || fail "/c:NNNN opened no settings dialog"
+    xdotool windowfocus --sync "$id"
+    xdotool key Escape
+    expect_exit 5
+    ;;
+preview)
+    coproc HOST { "$test_window" 152 112; }
+    pids+=("$HOST_PID")
+    read -r host <&"${HOST[0]}" || fail "no test window"
+    start_saver p "$host" extra arguments are ignored
+    expect_running 1.5
+    # The preview paints its parent's area black.
+    import -window "$host" "$work/preview.png" 2>/dev/null || fail "cannot capture the test window"
+    mean=$(convert "$work/preview.png" -format "%[fx:mean]" info:)
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.02) }' || fail "the preview did not paint black (mean $mean)"
+    xdotool mousemove --window "$host" 20 20 click 1 key a   # input does not end a preview
+    expect_running 1.0
+    echo destroy >&"${HOST[1]}"
+    expect_exit 5
+    ;;
+preview-bad-handle)
+    for args in "p" "p 0" "p junk" "p 4294967295"; do
+        start_saver $args
+        expect_exit 3
+        grep -q . "$work/saver.err" || fail "\"$args\" ended without saying why"
+    done
+    ;;
+unknown-switch)
+    for args in "x" "--s" "s:" "cc" "/c:" "/c:12a" "-"; do
+        DISPLAY= start_saver $args
+        expect_exit 3
+        [ ! -s "$work/saver.err" ] || fail "\"$args\" printed: $(cat "$work/saver.err")"
+    done
+    ;;
+*)
+    fail "unknown case"
+    ;;
+esac
+echo "PASS: $case_name"
