@@ -3,8 +3,7 @@
 // damage a presentation would upload. The cost must not grow with the screen size.
 //
 // For a repeatable instruction count run under callgrind and collect only the tick:
-//   valgrind --tool=callgrind --toggle-collect='*RunSpotlightTick*' gdi_bench \
-//       --benchmark_filter=counted
+//   valgrind --tool=callgrind --toggle-collect='*RunSpotlightTick*' gdi_bench --benchmark_filter=counted/1920
 // and divide the count by the 1000 ticks it runs.
 #include "Win32Api.h"
 #include "backends/Surface.h"
@@ -26,7 +25,8 @@ struct Vertex {
 std::vector<Vertex> Outline(std::initializer_list<POINT> offsets) {
     std::vector<Vertex> vertices;
     for (const POINT& p : offsets)
-        vertices.push_back({std::atan2(double(p.y), double(p.x)), std::sqrt(double(p.x * p.x + p.y * p.y)) * 0.75});
+        vertices.push_back(
+            {std::atan2(double(p.y), double(p.x)), std::sqrt(double(p.x * p.x + p.y * p.y)) * 0.75});
     return vertices;
 }
 
@@ -61,7 +61,8 @@ public:
     ~SpotlightScene() {
         for (HRGN spot : m_spots)
             DeleteObject(spot);
-        for (HGDIOBJ object : {HGDIOBJ(m_black), HGDIOBJ(m_penGreen), HGDIOBJ(m_penBlack), HGDIOBJ(m_picture)})
+        for (HGDIOBJ object :
+             {HGDIOBJ(m_black), HGDIOBJ(m_penGreen), HGDIOBJ(m_penBlack), HGDIOBJ(m_picture)})
             DeleteObject(object);
         DeleteDC(m_memory);
     }
@@ -106,7 +107,8 @@ private:
     }
 
     POINT PointOf(const Vertex& v, POINT centre) const {
-        return POINT{LONG(std::cos(v.angle) * v.radius) + centre.x, LONG(std::sin(v.angle) * v.radius) + centre.y};
+        return POINT{LONG(std::cos(v.angle) * v.radius) + centre.x,
+                     LONG(std::sin(v.angle) * v.radius) + centre.y};
     }
 
     void Trace(HDC dc, std::vector<Vertex>& outline, POINT& centre, bool advance) {
@@ -170,10 +172,25 @@ private:
     POINT m_centre;
     POINT m_centres[2];
     POINT m_emblemStep = {15, -7};
-    std::vector<Vertex> m_seven = Outline({{-220, -100}, {-20, -100}, {-120, 100}, {-160, 100}, {-80, -60}, {-220, -60}});
-    std::vector<Vertex> m_two =
-        Outline({{20, -20}, {20, -80}, {40, -100}, {200, -100}, {220, -80}, {220, 0}, {100, 60}, {220, 60}, {220, 100},
-                 {20, 100}, {20, 60}, {180, -20}, {180, -40}, {160, -60}, {80, -60}, {60, -40}, {60, -20}});
+    std::vector<Vertex> m_seven =
+        Outline({{-220, -100}, {-20, -100}, {-120, 100}, {-160, 100}, {-80, -60}, {-220, -60}});
+    std::vector<Vertex> m_two = Outline({{20, -20},
+                                         {20, -80},
+                                         {40, -100},
+                                         {200, -100},
+                                         {220, -80},
+                                         {220, 0},
+                                         {100, 60},
+                                         {220, 60},
+                                         {220, 100},
+                                         {20, 100},
+                                         {20, 60},
+                                         {180, -20},
+                                         {180, -40},
+                                         {160, -60},
+                                         {80, -60},
+                                         {60, -40},
+                                         {60, -20}});
 };
 
 void SpotlightTick(benchmark::State& state) {
@@ -186,7 +203,11 @@ void SpotlightTick(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(SpotlightTick)->Args({640, 480})->Args({1920, 1080})->Args({3840, 2160})->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpotlightTick)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 // A fixed number of ticks, for dividing a callgrind count.
 BENCHMARK(SpotlightTick)
     ->Name("SpotlightTick/counted")

@@ -14,7 +14,9 @@ constexpr uint32_t kBlack = 0xFF000000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 constexpr uint32_t kMark = 0xFF123456u;
 
-uint32_t Pattern(int x, int y) { return 0xFF000000u | uint32_t(x * 7 % 256) << 16 | uint32_t(y * 5 % 256) << 8 | 0x40; }
+uint32_t Pattern(int x, int y) {
+    return 0xFF000000u | uint32_t(x * 7 % 256) << 16 | uint32_t(y * 5 % 256) << 8 | 0x40;
+}
 
 // A memory DC holding a 32-bit bitmap painted with Pattern().
 struct PatternDc {

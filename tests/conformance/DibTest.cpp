@@ -17,7 +17,9 @@ namespace {
 
 constexpr uint32_t kMark = 0xFF123456u;
 
-uint32_t TableColor(int i) { return 0xFF000000u | uint32_t(i) << 16 | uint32_t(255 - i) << 8 | uint32_t(i / 2); }
+uint32_t TableColor(int i) {
+    return 0xFF000000u | uint32_t(i) << 16 | uint32_t(255 - i) << 8 | uint32_t(i / 2);
+}
 
 // A bottom-up DIB of any depth up to 8 bits with the TableColor() table, and a 24-bit one.
 struct Dib {
@@ -63,7 +65,9 @@ struct Dib {
     int width, height, bits;
 };
 
-uint32_t IndexAt(int x, int y, int colors) { return uint32_t((x * 3 + y * 5) % colors); }
+uint32_t IndexAt(int x, int y, int colors) {
+    return uint32_t((x * 3 + y * 5) % colors);
+}
 
 Dib IndexedPicture(int width, int height, int bits) {
     Dib dib(width, height, bits);
@@ -98,7 +102,8 @@ TEST(Dibs, TrueColourPictureAndClippingAtTheEdges) {
         for (int x = 0; x < 5; ++x)
             dib.Set(x, y, 0x102030u + uint32_t(x * 16 + y));
     PixelCanvas canvas(6, 5, kMark);
-    StretchDIBits(canvas.Dc(), -2, 3, 5, 4, 0, 0, 5, 4, dib.pixels.data(), dib.Info(), DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(canvas.Dc(), -2, 3, 5, 4, 0, 0, 5, 4, dib.pixels.data(), dib.Info(), DIB_RGB_COLORS,
+                  SRCCOPY);
     Image expected(6, 5, kMark);
     for (int y = 0; y < 2; ++y)
         for (int x = 2; x < 5; ++x)
@@ -110,7 +115,8 @@ TEST(Dibs, TrueColourPictureAndClippingAtTheEdges) {
 TEST(Dibs, SourceRowsOfBottomUpDibsCountFromTheBottom) {
     Dib dib = IndexedPicture(4, 3, 8);
     PixelCanvas canvas(4, 1, kMark);
-    StretchDIBits(canvas.Dc(), 0, 0, 4, 1, 0, 0, 4, 1, dib.pixels.data(), dib.Info(), DIB_RGB_COLORS, SRCCOPY);
+    StretchDIBits(canvas.Dc(), 0, 0, 4, 1, 0, 0, 4, 1, dib.pixels.data(), dib.Info(), DIB_RGB_COLORS,
+                  SRCCOPY);
     EXPECT_EQ(canvas.At(1, 0), TableColor(int(IndexAt(1, 2, 256))));  // the bottom row
     SetDIBitsToDevice(canvas.Dc(), 0, 0, 4, 1, 0, 2, 0, 3, dib.pixels.data(), dib.Info(), DIB_RGB_COLORS);
     EXPECT_EQ(canvas.At(1, 0), TableColor(int(IndexAt(1, 0, 256))));  // the top row
@@ -143,7 +149,8 @@ TEST(Dibs, PaletteIndexTablesUseTheSelectedPalette) {
     HPALETTE palette = CreatePalette(reinterpret_cast<LOGPALETTE*>(&logical));
     PixelCanvas canvas(2, 1);
     SelectPalette(canvas.Dc(), palette, FALSE);
-    StretchDIBits(canvas.Dc(), 0, 0, 2, 1, 0, 0, 2, 1, dib.pixels.data(), dib.Info(), DIB_PAL_COLORS, SRCCOPY);
+    StretchDIBits(canvas.Dc(), 0, 0, 2, 1, 0, 0, 2, 1, dib.pixels.data(), dib.Info(), DIB_PAL_COLORS,
+                  SRCCOPY);
     EXPECT_EQ(canvas.At(0, 0), 0xFF0000C8u);
     EXPECT_EQ(canvas.At(1, 0), 0xFFC80000u);
     DeleteObject(palette);
@@ -152,11 +159,11 @@ TEST(Dibs, PaletteIndexTablesUseTheSelectedPalette) {
 TEST(Dibs, ScalingAndOtherOperationsFailLoudly) {
     Dib dib = IndexedPicture(4, 4, 8);
     PixelCanvas canvas(8, 8, kMark);
-    EXPECT_EQ(StretchDIBits(canvas.Dc(), 0, 0, 8, 8, 0, 0, 4, 4, dib.pixels.data(), dib.Info(), DIB_RGB_COLORS,
-                            SRCCOPY),
+    EXPECT_EQ(StretchDIBits(canvas.Dc(), 0, 0, 8, 8, 0, 0, 4, 4, dib.pixels.data(), dib.Info(),
+                            DIB_RGB_COLORS, SRCCOPY),
               0);
-    EXPECT_EQ(StretchDIBits(canvas.Dc(), 0, 0, 4, 4, 0, 0, 4, 4, dib.pixels.data(), dib.Info(), DIB_RGB_COLORS,
-                            0x008800C6),
+    EXPECT_EQ(StretchDIBits(canvas.Dc(), 0, 0, 4, 4, 0, 0, 4, 4, dib.pixels.data(), dib.Info(),
+                            DIB_RGB_COLORS, 0x008800C6),
               0);
     EXPECT_EQ(CompareImages("dib_refused", canvas.Pixels(), Image(8, 8, kMark)), "");
 }
@@ -179,7 +186,9 @@ TEST(Dibs, PackedDibBecomesADisplayBitmap) {
 TEST(Dibs, MalformedPackedDibsAreRefused) {
     Dib dib = IndexedPicture(9, 5, 8);
     std::vector<uint8_t> good = dib.Packed();
-    auto header = [](std::vector<uint8_t>& bytes) { return reinterpret_cast<BITMAPINFOHEADER*>(bytes.data()); };
+    auto header = [](std::vector<uint8_t>& bytes) {
+        return reinterpret_cast<BITMAPINFOHEADER*>(bytes.data());
+    };
     struct Case {
         const char* what;
         std::function<void(std::vector<uint8_t>&)> damage;

@@ -23,11 +23,8 @@ TEST(Fills, FillRectCoversLeftTopInclusiveRightBottomExclusive) {
         RECT covered;
     };
     const Case cases[] = {
-        {{2, 3, 7, 5}, {2, 3, 7, 5}},
-        {{7, 5, 2, 3}, {3, 4, 8, 6}},
-        {{2, 5, 7, 3}, {2, 4, 7, 6}},
-        {{4, 4, 4, 9}, {0, 0, 0, 0}},
-        {{-3, -3, 2, 2}, {0, 0, 2, 2}},
+        {{2, 3, 7, 5}, {2, 3, 7, 5}}, {{7, 5, 2, 3}, {3, 4, 8, 6}},   {{2, 5, 7, 3}, {2, 4, 7, 6}},
+        {{4, 4, 4, 9}, {0, 0, 0, 0}}, {{-3, -3, 2, 2}, {0, 0, 2, 2}},
     };
     for (const Case& c : cases) {
         PixelCanvas canvas(12, 10);
@@ -104,7 +101,8 @@ TEST(Fills, WindowDcDrawsAtItsOriginWithinItsVisibleArea) {
     EXPECT_EQ(box.bottom, 15);
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 40; ++x)
-            ASSERT_EQ(surface.Row(y)[x], (x >= 10 && x < 30 && y >= 5 && y < 8) ? kWhite : kBlack) << x << "," << y;
+            ASSERT_EQ(surface.Row(y)[x], (x >= 10 && x < 30 && y >= 5 && y < 8) ? kWhite : kBlack)
+                << x << "," << y;
     port::gdi::DeleteWindowDC(dc);
 }
 

@@ -74,7 +74,7 @@ TEST(Lines, EveryDirectionFollowsTheRoundingRule) {
 }
 
 TEST(Lines, LongLinesInBothDirections) {
-    const int lines[][4] = {{3, 7, 200, 90}, {200, 90, 3, 7}, {10, 10, 250, 13}, {250, 13, 10, 10},
+    const int lines[][4] = {{3, 7, 200, 90},  {200, 90, 3, 7},  {10, 10, 250, 13},  {250, 13, 10, 10},
                             {17, 200, 40, 3}, {40, 3, 17, 200}, {100, 50, 37, 211}, {0, 0, 255, 255}};
     for (const auto& l : lines) {
         PixelCanvas canvas(256, 256);

@@ -65,7 +65,8 @@ TEST(Palettes, SelectAndRealizeChangeNoPixel) {
     HPALETTE palette = MakePalette();
     EXPECT_EQ(SelectPalette(canvas.Dc(), palette, TRUE), GetStockObject(DEFAULT_PALETTE));
     EXPECT_EQ(RealizePalette(canvas.Dc()), 0u);
-    EXPECT_EQ(SelectPalette(canvas.Dc(), static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE), palette);
+    EXPECT_EQ(SelectPalette(canvas.Dc(), static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE)), FALSE),
+              palette);
     EXPECT_EQ(CompareImages("realize", canvas.Pixels(), Image(8, 8, 0xFF336699u)), "");
     DeleteObject(palette);
 }

@@ -10,7 +10,9 @@
 namespace conformance {
 
 namespace {
-HWND CanvasWindow() { return reinterpret_cast<HWND>(uintptr_t{0x7E57}); }
+HWND CanvasWindow() {
+    return reinterpret_cast<HWND>(uintptr_t{0x7E57});
+}
 }  // namespace
 
 PixelCanvas::PixelCanvas(int width, int height, uint32_t fill)
@@ -23,7 +25,9 @@ PixelCanvas::PixelCanvas(int width, int height, uint32_t fill)
     m_dc = port::gdi::CreateWindowDC(CanvasWindow(), target);
 }
 
-PixelCanvas::~PixelCanvas() { port::gdi::DeleteWindowDC(m_dc); }
+PixelCanvas::~PixelCanvas() {
+    port::gdi::DeleteWindowDC(m_dc);
+}
 
 std::vector<uint32_t> PixelCanvas::Pixels() const {
     std::vector<uint32_t> pixels;
@@ -51,8 +55,8 @@ void WritePng(const std::string& path, const uint32_t* pixels, int width, int he
         return;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     std::vector<png_byte> row(size_t(width) * 3);
     for (int y = 0; y < height; ++y) {
@@ -69,7 +73,8 @@ void WritePng(const std::string& path, const uint32_t* pixels, int width, int he
     std::fclose(file);
 }
 
-std::string CompareImages(const std::string& name, const std::vector<uint32_t>& actual, const Image& expected) {
+std::string CompareImages(const std::string& name, const std::vector<uint32_t>& actual,
+                          const Image& expected) {
     if (actual.size() != expected.pixels.size())
         return name + ": size differs";
     int count = 0, x0 = expected.width, y0 = expected.height, x1 = -1, y1 = -1;
@@ -93,8 +98,8 @@ std::string CompareImages(const std::string& name, const std::vector<uint32_t>& 
     WritePng(name + "-expected.png", expected.pixels.data(), expected.width, expected.height);
     WritePng(name + "-diff.png", diff.data(), expected.width, expected.height);
     char text[256];
-    std::snprintf(text, sizeof text, "%s: %d pixels differ within (%d, %d)-(%d, %d); see %s-diff.png", name.c_str(),
-                  count, x0, y0, x1 + 1, y1 + 1, name.c_str());
+    std::snprintf(text, sizeof text, "%s: %d pixels differ within (%d, %d)-(%d, %d); see %s-diff.png",
+                  name.c_str(), count, x0, y0, x1 + 1, y1 + 1, name.c_str());
     return text;
 }
 

@@ -45,7 +45,8 @@ struct Image {
 // Compares pixels exactly. On a mismatch writes <name>-actual.png, <name>-expected.png and
 // <name>-diff.png into the working directory and returns a description with the number of
 // differing pixels and the box they lie in; returns an empty string when equal.
-std::string CompareImages(const std::string& name, const std::vector<uint32_t>& actual, const Image& expected);
+std::string CompareImages(const std::string& name, const std::vector<uint32_t>& actual,
+                          const Image& expected);
 
 void WritePng(const std::string& path, const uint32_t* pixels, int width, int height);
 

@@ -21,7 +21,7 @@ RECT BoxOf(HRGN region) {
 // The first pixel of each row of the upper half of Windows' circular region for the box
 // (0, 0, 75, 75); each row is symmetric about x = 37 and the lower half mirrors the upper.
 const int kCircle75Left[37] = {31, 27, 24, 21, 19, 18, 16, 15, 14, 12, 11, 10, 9, 9, 8, 7, 6, 6, 5,
-                               4,  4,  3,  3,  3,  2,  2,  2,  1,  1,  1,  1,  0,  0, 0, 0, 0, 0};
+                               4,  4,  3,  3,  3,  2,  2,  2,  1,  1,  1,  1,  0, 0, 0, 0, 0, 0};
 
 }  // namespace
 
@@ -62,8 +62,8 @@ TEST(Regions, EllipticRegionExtentsForOtherBoxes) {
         EXPECT_EQ(GetRgnBox(region, &box), c.kind);
         EXPECT_TRUE(box.left == c.extent.left && box.top == c.extent.top && box.right == c.extent.right &&
                     box.bottom == c.extent.bottom)
-            << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom << " gave " << box.left
-            << "," << box.top << "," << box.right << "," << box.bottom;
+            << c.box.left << "," << c.box.top << "," << c.box.right << "," << c.box.bottom << " gave "
+            << box.left << "," << box.top << "," << box.right << "," << box.bottom;
         DeleteObject(region);
     }
 }

@@ -16,7 +16,8 @@ constexpr uint32_t kRed = 0xFFFF0000u;
 constexpr uint32_t kWhite = 0xFFFFFFFFu;
 
 HFONT Arial(int height, int weight = FW_NORMAL, bool italic = false) {
-    return CreateFontA(height, 0, 0, 0, weight, italic, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, 0, 0, "Arial");
+    return CreateFontA(height, 0, 0, 0, weight, italic, 0, 0, DEFAULT_CHARSET, OUT_TT_PRECIS, 0, 0, 0,
+                       "Arial");
 }
 
 struct Box {
@@ -151,7 +152,8 @@ TEST_F(Text, ClippedToTheRectangleUnlessNoClip) {
 
 TEST_F(Text, CalcRectMeasuresWithoutDrawing) {
     RECT rect = {7, 9, 8, 10};
-    EXPECT_EQ(DrawTextA(canvas.Dc(), "Milo Frayne", -1, &rect, DT_SINGLELINE | DT_CALCRECT), metrics.tmHeight);
+    EXPECT_EQ(DrawTextA(canvas.Dc(), "Milo Frayne", -1, &rect, DT_SINGLELINE | DT_CALCRECT),
+              metrics.tmHeight);
     EXPECT_EQ(rect.right, 7 + Extent("Milo Frayne").cx);
     EXPECT_EQ(rect.bottom, 9 + metrics.tmHeight);
     RECT lines = {0, 0, 200, 0};

@@ -32,7 +32,9 @@ HBITMAP NewBitmap(int width, int height, int bitsPixel, const char* call) {
 
 // Win32 makes bitmaps "compatible" with the DC's current bitmap: a memory DC that still
 // has its initial monochrome bitmap gets monochrome ones.
-int CompatibleDepth(DeviceContext* dc) { return !dc || dc->IsMonochrome() ? 1 : 32; }
+int CompatibleDepth(DeviceContext* dc) {
+    return !dc || dc->IsMonochrome() ? 1 : 32;
+}
 
 // Between colour and monochrome, BitBlt maps through the DCs' colours: a monochrome source
 // shows white as the target's background colour and black as its text colour; a colour
@@ -54,8 +56,8 @@ bool ConvertBlock(DeviceContext& target, DeviceContext& source, std::vector<uint
     return true;
 }
 
-BOOL CopyBetween(DeviceContext& target, int x, int y, int width, int height, DeviceContext& source, int sourceX,
-                 int sourceY) {
+BOOL CopyBetween(DeviceContext& target, int x, int y, int width, int height, DeviceContext& source,
+                 int sourceX, int sourceY) {
     Surface* from = source.Target();
     Surface* to = target.Target();
     if (!from || !to)
@@ -73,12 +75,12 @@ BOOL CopyBetween(DeviceContext& target, int x, int y, int width, int height, Dev
         for (int row = 0; row < h; ++row)
             std::copy_n(from->Row(block.y1 + row) + block.x1, w, &pixels[size_t(row) * size_t(w)]);
         ConvertBlock(target, source, pixels);
-        target.AddDamage(CopyPixels(*to, target.Clip(), tx + target.OriginX(), ty + target.OriginY(), pixels.data(),
-                                    w, h, w * 4));
+        target.AddDamage(CopyPixels(*to, target.Clip(), tx + target.OriginX(), ty + target.OriginY(),
+                                    pixels.data(), w, h, w * 4));
         return TRUE;
     }
-    target.AddDamage(
-        CopyBlock(*to, target.Clip(), tx + target.OriginX(), ty + target.OriginY(), *from, block.x1, block.y1, w, h));
+    target.AddDamage(CopyBlock(*to, target.Clip(), tx + target.OriginX(), ty + target.OriginY(), *from,
+                               block.x1, block.y1, w, h));
     return TRUE;
 }
 
@@ -101,7 +103,8 @@ HBITMAP WINAPI CreateCompatibleBitmap(HDC hdc, int cx, int cy) {
 
 HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCount, const void* lpBits) {
     if (nPlanes != 1 || (nBitCount != 1 && nBitCount != 32)) {
-        ReportUnsupported("CreateBitmap", "%u planes of %u bits (only 1 plane of 1 or 32 bits)", nPlanes, nBitCount);
+        ReportUnsupported("CreateBitmap", "%u planes of %u bits (only 1 plane of 1 or 32 bits)", nPlanes,
+                          nBitCount);
         return nullptr;
     }
     HBITMAP handle = NewBitmap(nWidth, nHeight, int(nBitCount), "CreateBitmap");
@@ -169,8 +172,8 @@ BOOL WINAPI BitBlt(HDC hdc, int x, int y, int cx, int cy, HDC hdcSrc, int x1, in
     return CopyBetween(*target, x, y, cx, cy, *source, x1, y1);
 }
 
-BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
-                       int wSrc, int hSrc, DWORD rop) {
+BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc,
+                       int ySrc, int wSrc, int hSrc, DWORD rop) {
     if (wDest != wSrc || hDest != hSrc) {
         ReportUnsupported("StretchBlt", "scaling %d x %d to %d x %d", wSrc, hSrc, wDest, hDest);
         return FALSE;
@@ -179,8 +182,8 @@ BOOL WINAPI StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, 
 }
 
 int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc,
-                         int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi, UINT iUsage,
-                         DWORD rop) {
+                         int SrcWidth, int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi,
+                         UINT iUsage, DWORD rop) {
     DeviceContext* dc = DcOf(hdc);
     if (!dc || !lpBits)
         return 0;
@@ -189,22 +192,26 @@ int WINAPI StretchDIBits(HDC hdc, int xDest, int yDest, int DestWidth, int DestH
         return 0;
     }
     if (DestWidth != SrcWidth || DestHeight != SrcHeight || SrcWidth < 0 || SrcHeight < 0) {
-        ReportUnsupported("StretchDIBits", "scaling %d x %d to %d x %d", SrcWidth, SrcHeight, DestWidth, DestHeight);
+        ReportUnsupported("StretchDIBits", "scaling %d x %d to %d x %d", SrcWidth, SrcHeight, DestWidth,
+                          DestHeight);
         return 0;
     }
     DibView dib;
     if (!dib.Parse(lpbmi, iUsage, dc->Attributes().palette.object.get(), "StretchDIBits"))
         return 0;
     const auto* bits = static_cast<const uint8_t*>(lpBits);
-    DibRowSource rows = [&](int rowFromTop) { return bits + size_t(dib.StoredRow(rowFromTop)) * dib.Stride(); };
+    DibRowSource rows = [&](int rowFromTop) {
+        return bits + size_t(dib.StoredRow(rowFromTop)) * dib.Stride();
+    };
     DrawDibBlock(*dc, dib, rows, xDest, yDest, xSrc, SourceTop(dib, ySrc, SrcHeight), SrcWidth, SrcHeight);
     return dib.Height();
 }
 
 // The bits hold scan lines StartScan to StartScan + cLines - 1, scan 0 being the bottom
 // line of a bottom-up DIB.
-int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc, UINT StartScan,
-                             UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse) {
+int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, int xSrc, int ySrc,
+                             UINT StartScan, UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi,
+                             UINT ColorUse) {
     DeviceContext* dc = DcOf(hdc);
     if (!dc || !lpvBits)
         return 0;
@@ -212,7 +219,8 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
     if (!dib.Parse(lpbmi, ColorUse, dc->Attributes().palette.object.get(), "SetDIBitsToDevice"))
         return 0;
     if (dib.IsTopDown() && (StartScan != 0 || cLines < UINT(dib.Height()))) {
-        ReportUnsupported("SetDIBitsToDevice", "a band (%u lines from %u) of a top-down DIB", cLines, StartScan);
+        ReportUnsupported("SetDIBitsToDevice", "a band (%u lines from %u) of a top-down DIB", cLines,
+                          StartScan);
         return 0;
     }
     const auto* bits = static_cast<const uint8_t*>(lpvBits);

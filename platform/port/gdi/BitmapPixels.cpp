@@ -17,7 +17,8 @@ namespace {
 bool VisibleBlock(DeviceContext& dc, int* x, int* y, int* sourceX, int* sourceTop, int* width, int* height) {
     const pixman_box32_t* clip = pixman_region32_extents(const_cast<pixman_region32_t*>(dc.Clip()));
     int left = std::max(*x, clip->x1 - dc.OriginX()), top = std::max(*y, clip->y1 - dc.OriginY());
-    int right = std::min(*x + *width, clip->x2 - dc.OriginX()), bottom = std::min(*y + *height, clip->y2 - dc.OriginY());
+    int right = std::min(*x + *width, clip->x2 - dc.OriginX()),
+        bottom = std::min(*y + *height, clip->y2 - dc.OriginY());
     if (right <= left || bottom <= top)
         return false;
     *sourceX += left - *x;
@@ -41,7 +42,8 @@ void DrawDibBlock(DeviceContext& dc, const DibView& dib, const DibRowSource& row
     sourceTop += skipTop;
     width = std::min(width - skipLeft, dib.Width() - sourceX);
     height = std::min(height - skipTop, dib.Height() - sourceTop);
-    if (width <= 0 || height <= 0 || !dc.Target() || !VisibleBlock(dc, &x, &y, &sourceX, &sourceTop, &width, &height))
+    if (width <= 0 || height <= 0 || !dc.Target() ||
+        !VisibleBlock(dc, &x, &y, &sourceX, &sourceTop, &width, &height))
         return;
     std::vector<uint32_t> block(size_t(width) * size_t(height));
     for (int row = 0; row < height; ++row) {

@@ -79,15 +79,20 @@ HGDIOBJ WINAPI SelectObject(HDC hdc, HGDIOBJ h) {
         return nullptr;
     DcAttributes& attributes = dc->Attributes();
     switch (object->Kind()) {
-        case ObjectKind::Pen: return Swap(attributes.pen, h, ObjectKind::Pen);
-        case ObjectKind::Brush: return Swap(attributes.brush, h, ObjectKind::Brush);
-        case ObjectKind::Font: return Swap(attributes.font, h, ObjectKind::Font);
-        case ObjectKind::Bitmap: return SelectBitmapInto(*dc, h);
+        case ObjectKind::Pen:
+            return Swap(attributes.pen, h, ObjectKind::Pen);
+        case ObjectKind::Brush:
+            return Swap(attributes.brush, h, ObjectKind::Brush);
+        case ObjectKind::Font:
+            return Swap(attributes.font, h, ObjectKind::Font);
+        case ObjectKind::Bitmap:
+            return SelectBitmapInto(*dc, h);
         case ObjectKind::Region: {
             int kind = SelectClipRgn(hdc, static_cast<HRGN>(h));
             return reinterpret_cast<HGDIOBJ>(static_cast<intptr_t>(kind));
         }
-        default: return nullptr;  // palettes go through SelectPalette; DCs select nothing
+        default:
+            return nullptr;  // palettes go through SelectPalette; DCs select nothing
     }
 }
 
@@ -114,12 +119,18 @@ HGDIOBJ WINAPI GetCurrentObject(HDC hdc, UINT type) {
         return nullptr;
     DcAttributes& attributes = dc->Attributes();
     switch (type) {
-        case OBJ_PEN: return attributes.pen.handle;
-        case OBJ_BRUSH: return attributes.brush.handle;
-        case OBJ_FONT: return attributes.font.handle;
-        case OBJ_PAL: return attributes.palette.handle;
-        case OBJ_BITMAP: return dc->SelectedBitmap().handle;
-        default: return nullptr;
+        case OBJ_PEN:
+            return attributes.pen.handle;
+        case OBJ_BRUSH:
+            return attributes.brush.handle;
+        case OBJ_FONT:
+            return attributes.font.handle;
+        case OBJ_PAL:
+            return attributes.palette.handle;
+        case OBJ_BITMAP:
+            return dc->SelectedBitmap().handle;
+        default:
+            return nullptr;
     }
 }
 
@@ -158,13 +169,20 @@ DWORD WINAPI GetObjectType(HGDIOBJ h) {
     if (!object)
         return 0;
     switch (object->Kind()) {
-        case ObjectKind::Pen: return OBJ_PEN;
-        case ObjectKind::Brush: return OBJ_BRUSH;
-        case ObjectKind::DeviceContext: return static_cast<DeviceContext*>(object)->IsMemory() ? OBJ_MEMDC : OBJ_DC;
-        case ObjectKind::Palette: return OBJ_PAL;
-        case ObjectKind::Font: return OBJ_FONT;
-        case ObjectKind::Bitmap: return OBJ_BITMAP;
-        case ObjectKind::Region: return OBJ_REGION;
+        case ObjectKind::Pen:
+            return OBJ_PEN;
+        case ObjectKind::Brush:
+            return OBJ_BRUSH;
+        case ObjectKind::DeviceContext:
+            return static_cast<DeviceContext*>(object)->IsMemory() ? OBJ_MEMDC : OBJ_DC;
+        case ObjectKind::Palette:
+            return OBJ_PAL;
+        case ObjectKind::Font:
+            return OBJ_FONT;
+        case ObjectKind::Bitmap:
+            return OBJ_BITMAP;
+        case ObjectKind::Region:
+            return OBJ_REGION;
     }
     return 0;
 }
@@ -178,16 +196,25 @@ int WINAPI GetDeviceCaps(HDC hdc, int index) {
     constexpr int kTechnology = 2, kRasterDisplay = 1;
     constexpr int kRasterCaps = 0xBE99;  // blits, stretching, DIBs, big fonts, flood fill; no RC_PALETTE
     switch (index) {
-        case kTechnology: return kRasterDisplay;
+        case kTechnology:
+            return kRasterDisplay;
         case LOGPIXELSX:
-        case LOGPIXELSY: return 96;
-        case BITSPIXEL: return 32;
-        case PLANES: return 1;
-        case NUMCOLORS: return -1;
-        case SIZEPALETTE: return 0;
-        case RASTERCAPS: return kRasterCaps;
-        case HORZRES: return ScreenSide(*dc, true);
-        case VERTRES: return ScreenSide(*dc, false);
+        case LOGPIXELSY:
+            return 96;
+        case BITSPIXEL:
+            return 32;
+        case PLANES:
+            return 1;
+        case NUMCOLORS:
+            return -1;
+        case SIZEPALETTE:
+            return 0;
+        case RASTERCAPS:
+            return kRasterCaps;
+        case HORZRES:
+            return ScreenSide(*dc, true);
+        case VERTRES:
+            return ScreenSide(*dc, false);
         default:
             ReportUnsupported("GetDeviceCaps", "index %d", index);
             return 0;

@@ -25,8 +25,12 @@ DeviceContext::DeviceContext() : GdiObject(ObjectKind::DeviceContext) {
 }
 
 DeviceContext::DeviceContext(HWND window, const WindowTarget& target)
-    : GdiObject(ObjectKind::DeviceContext), m_memory(false), m_window(window), m_surface(target.surface),
-      m_originX(target.originX), m_originY(target.originY) {
+    : GdiObject(ObjectKind::DeviceContext),
+      m_memory(false),
+      m_window(window),
+      m_surface(target.surface),
+      m_originX(target.originX),
+      m_originY(target.originY) {
     pixman_region32_init(&m_clip);
     pixman_region32_init(&m_effective);
     const RECT& visible = target.visible;
@@ -72,7 +76,8 @@ Surface* DeviceContext::Target() const {
 pixman_box32_t DeviceContext::Readable() const {
     if (IsMemory()) {
         Surface* surface = Target();
-        return surface ? pixman_box32_t{0, 0, surface->Width(), surface->Height()} : pixman_box32_t{0, 0, 0, 0};
+        return surface ? pixman_box32_t{0, 0, surface->Width(), surface->Height()}
+                       : pixman_box32_t{0, 0, 0, 0};
     }
     if (!pixman_region32_not_empty(const_cast<pixman_region32_t*>(&m_base)))
         return pixman_box32_t{0, 0, 0, 0};
@@ -90,7 +95,8 @@ void DeviceContext::ComputeClip() {
         Surface* surface = Target();
         pixman_region32_fini(&m_effective);
         if (surface)
-            pixman_region32_init_rect(&m_effective, 0, 0, unsigned(surface->Width()), unsigned(surface->Height()));
+            pixman_region32_init_rect(&m_effective, 0, 0, unsigned(surface->Width()),
+                                      unsigned(surface->Height()));
         else
             pixman_region32_init(&m_effective);
     } else {
@@ -132,7 +138,9 @@ pixman_box32_t Union(const pixman_box32_t& a, const pixman_box32_t& b) {
     return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
 }
 
-long long Area(const pixman_box32_t& box) { return (long long)(box.x2 - box.x1) * (box.y2 - box.y1); }
+long long Area(const pixman_box32_t& box) {
+    return (long long)(box.x2 - box.x1) * (box.y2 - box.y1);
+}
 
 bool Touches(const pixman_box32_t& a, const pixman_box32_t& b) {
     return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;

@@ -101,7 +101,8 @@ bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, 
         if (usage == DIB_PAL_COLORS) {
             WORD index;
             std::memcpy(&index, table + i * 2, 2);
-            const PALETTEENTRY* entry = palette && index < palette->Count() ? &palette->Entry(index) : nullptr;
+            const PALETTEENTRY* entry =
+                palette && index < palette->Count() ? &palette->Entry(index) : nullptr;
             m_colors[i] = entry ? PixelFromRgb(entry->peRed, entry->peGreen, entry->peBlue) : kOpaque;
         } else {
             const uint8_t* entry = table + i * entrySize;  // blue, green, red
@@ -118,10 +119,18 @@ void DibView::ReadRow(const uint8_t* bits, int storedRow, int x, int count, uint
     for (int i = 0; i < count; ++i) {
         int column = x + i;
         switch (m_bitCount) {
-            case 1: out[i] = m_colors[(row[column >> 3] >> (7 - (column & 7))) & 1]; break;
-            case 4: out[i] = m_colors[(row[column >> 1] >> ((column & 1) ? 0 : 4)) & 15]; break;
-            case 8: out[i] = m_colors[row[column]]; break;
-            case 16: out[i] = Pixel555(uint16_t(row[column * 2] | (row[column * 2 + 1] << 8))); break;
+            case 1:
+                out[i] = m_colors[(row[column >> 3] >> (7 - (column & 7))) & 1];
+                break;
+            case 4:
+                out[i] = m_colors[(row[column >> 1] >> ((column & 1) ? 0 : 4)) & 15];
+                break;
+            case 8:
+                out[i] = m_colors[row[column]];
+                break;
+            case 16:
+                out[i] = Pixel555(uint16_t(row[column * 2] | (row[column * 2 + 1] << 8)));
+                break;
             case 24: {
                 const uint8_t* p = row + size_t(column) * 3;
                 out[i] = PixelFromRgb(p[2], p[1], p[0]);

@@ -37,7 +37,8 @@ HBRUSH WINAPI CreateBrushIndirect(const LOGBRUSH* plbrush) {
         ReportUnsupported("CreateBrushIndirect", "brush style %u", plbrush->lbStyle);
         return nullptr;
     }
-    return static_cast<HBRUSH>(AddObject(std::make_shared<Brush>(plbrush->lbColor, plbrush->lbStyle == BS_NULL)));
+    return static_cast<HBRUSH>(
+        AddObject(std::make_shared<Brush>(plbrush->lbColor, plbrush->lbStyle == BS_NULL)));
 }
 
 HPEN WINAPI CreatePen(int iStyle, int cWidth, COLORREF color) {
@@ -93,9 +94,15 @@ BOOL WINAPI PatBlt(HDC hdc, int x, int y, int w, int h, DWORD rop) {
                 FillWithBrush(*dc, *brush, left, top, right, bottom);
             return TRUE;
         }
-        case BLACKNESS: PaintBox(*dc, left, top, right, bottom, dc->DevicePixel(RGB(0, 0, 0))); return TRUE;
-        case WHITENESS: PaintBox(*dc, left, top, right, bottom, dc->DevicePixel(RGB(255, 255, 255))); return TRUE;
-        default: ReportUnsupported("PatBlt", "raster operation 0x%08X", unsigned(rop)); return FALSE;
+        case BLACKNESS:
+            PaintBox(*dc, left, top, right, bottom, dc->DevicePixel(RGB(0, 0, 0)));
+            return TRUE;
+        case WHITENESS:
+            PaintBox(*dc, left, top, right, bottom, dc->DevicePixel(RGB(255, 255, 255)));
+            return TRUE;
+        default:
+            ReportUnsupported("PatBlt", "raster operation 0x%08X", unsigned(rop));
+            return FALSE;
     }
 }
 
@@ -128,7 +135,8 @@ BOOL WINAPI Rectangle(HDC hdc, int left, int top, int right, int bottom) {
     DeviceContext* dc = DcOf(hdc);
     if (!dc)
         return FALSE;
-    int l = std::min(left, right), r = std::max(left, right), t = std::min(top, bottom), b = std::max(top, bottom);
+    int l = std::min(left, right), r = std::max(left, right), t = std::min(top, bottom),
+        b = std::max(top, bottom);
     const Pen* pen = dc->Attributes().pen.object.get();
     const Brush* brush = dc->Attributes().brush.object.get();
     bool outlined = pen && !pen->IsNull();

@@ -18,10 +18,10 @@ namespace port::gdi {
 namespace {
 
 // Windows-1252's 0x80..0x9F block; the rest of the code page is Latin-1.
-constexpr uint16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr uint16_t kCp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                      0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 uint32_t UnicodeOf(unsigned char character) {
     return character >= 0x80 && character < 0xA0 ? kCp1252High[character - 0x80] : character;
@@ -56,7 +56,9 @@ FontFace::FontFace(FT_Face face, const LOGFONTA& font) : m_face(face) {
     ComputeMetrics(font);
 }
 
-FontFace::~FontFace() { FT_Done_Face(m_face); }
+FontFace::~FontFace() {
+    FT_Done_Face(m_face);
+}
 
 // Win32's height rule: a negative height is the em (character) height, a positive one the
 // cell height, ascent plus descent from the face's Windows metrics.

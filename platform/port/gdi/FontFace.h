@@ -14,12 +14,12 @@ typedef struct FT_FaceRec_* FT_Face;
 namespace port::gdi {
 
 struct Glyph {
-    int advance = 0;     // pixels to the next glyph's origin
-    int left = 0;        // coverage's left edge relative to the origin
-    int top = 0;         // coverage's top edge above the baseline
+    int advance = 0;  // pixels to the next glyph's origin
+    int left = 0;     // coverage's left edge relative to the origin
+    int top = 0;      // coverage's top edge above the baseline
     int width = 0;
     int height = 0;
-    int stride = 0;      // bytes per coverage row (a multiple of 4)
+    int stride = 0;                 // bytes per coverage row (a multiple of 4)
     std::vector<uint8_t> coverage;  // 8-bit alpha, row by row
     bool loaded = false;
 };

@@ -15,8 +15,8 @@ namespace {
 
 // Face names of the Windows user interface that have no metric twin on Linux; the
 // metric-compatible sans face comes closest to their widths.
-const char* const kInterfaceFaces[] = {"",       "MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
-                                       "System", "Microsoft Sans Serif", "Tahoma", "Segoe UI"};
+const char* const kInterfaceFaces[] = {"",       "MS Sans Serif",        "MS Shell Dlg", "MS Shell Dlg 2",
+                                       "System", "Microsoft Sans Serif", "Tahoma",       "Segoe UI"};
 constexpr const char* kInterfaceFamily = "Liberation Sans";
 
 const char* FamilyFor(const char* faceName) {

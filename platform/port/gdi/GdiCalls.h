@@ -8,7 +8,9 @@
 
 namespace port::gdi {
 
-inline DeviceContext* DcOf(HDC dc) { return Handles().Get<DeviceContext>(dc, ObjectKind::DeviceContext); }
+inline DeviceContext* DcOf(HDC dc) {
+    return Handles().Get<DeviceContext>(dc, ObjectKind::DeviceContext);
+}
 
 template <typename T>
 T* ObjectOf(const void* handle, ObjectKind kind) {

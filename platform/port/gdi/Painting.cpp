@@ -39,7 +39,8 @@ void PaintPixels(DeviceContext& dc, int x, int y, uint32_t* pixels, int width, i
         return;
     if (dc.IsMonochrome()) {
         for (int row = 0; row < height; ++row) {
-            uint32_t* line = reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + row * strideBytes);
+            uint32_t* line =
+                reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(pixels) + row * strideBytes);
             for (int column = 0; column < width; ++column)
                 line[column] = MonochromePixel(line[column]);
         }

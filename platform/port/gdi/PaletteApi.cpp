@@ -5,7 +5,9 @@
 using namespace port::gdi;
 
 namespace {
-Palette* PaletteOf(HPALETTE handle) { return ObjectOf<Palette>(handle, ObjectKind::Palette); }
+Palette* PaletteOf(HPALETTE handle) {
+    return ObjectOf<Palette>(handle, ObjectKind::Palette);
+}
 }  // namespace
 
 extern "C" {

@@ -10,11 +10,17 @@ namespace port::gdi {
 
 namespace {
 
-pixman_region32_t* Mutable(const pixman_region32_t* region) { return const_cast<pixman_region32_t*>(region); }
+pixman_region32_t* Mutable(const pixman_region32_t* region) {
+    return const_cast<pixman_region32_t*>(region);
+}
 
-const pixman_box32_t& Extents(const pixman_region32_t* clip) { return *pixman_region32_extents(Mutable(clip)); }
+const pixman_box32_t& Extents(const pixman_region32_t* clip) {
+    return *pixman_region32_extents(Mutable(clip));
+}
 
-bool IsSingleBox(const pixman_region32_t* clip) { return pixman_region32_n_rects(Mutable(clip)) <= 1; }
+bool IsSingleBox(const pixman_region32_t* clip) {
+    return pixman_region32_n_rects(Mutable(clip)) <= 1;
+}
 
 // wchar_t is 32 bits here, and the C library's wide fill is the vectorised one.
 static_assert(sizeof(wchar_t) == sizeof(uint32_t));
@@ -27,15 +33,16 @@ void FillRaw(Surface& surface, const pixman_box32_t& box, uint32_t pixel) {
 
 // Copies the rows of every rectangle of `area` (target coordinates) from `source`, which
 // is offset by (dx, dy) from the target. Source and target are different memory.
-void CopyRows(Surface& target, const pixman_region32_t* area, const uint32_t* source, size_t sourceStride, int dx,
-              int dy) {
+void CopyRows(Surface& target, const pixman_region32_t* area, const uint32_t* source, size_t sourceStride,
+              int dx, int dy) {
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(Mutable(area), &count);
     for (int i = 0; i < count; ++i) {
         const pixman_box32_t& box = boxes[i];
         size_t width = size_t(box.x2 - box.x1);
         for (int y = box.y1; y < box.y2; ++y)
-            std::copy_n(source + size_t(y + dy) * sourceStride + size_t(box.x1 + dx), width, target.Row(y) + box.x1);
+            std::copy_n(source + size_t(y + dy) * sourceStride + size_t(box.x1 + dx), width,
+                        target.Row(y) + box.x1);
     }
 }
 
@@ -49,11 +56,14 @@ void ClipToBox(pixman_region32_t* out, const pixman_region32_t* clip, const pixm
 }  // namespace
 
 pixman_box32_t IntersectBoxes(const pixman_box32_t& a, const pixman_box32_t& b) {
-    pixman_box32_t box{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
+    pixman_box32_t box{std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2),
+                       std::min(a.y2, b.y2)};
     return IsEmptyBox(box) ? kNoBox : box;
 }
 
-bool IsEmptyBox(const pixman_box32_t& box) { return box.x2 <= box.x1 || box.y2 <= box.y1; }
+bool IsEmptyBox(const pixman_box32_t& box) {
+    return box.x2 <= box.x1 || box.y2 <= box.y1;
+}
 
 pixman_box32_t FillBox(Surface& surface, const pixman_region32_t* clip, const pixman_box32_t& box,
                        uint32_t pixel) {
@@ -141,13 +151,13 @@ pixman_box32_t DrawGlyph(Surface& target, const pixman_region32_t* clip, int x, 
     pixman_color_t color = {uint16_t(((pixel >> 16) & 0xFF) * 0x101), uint16_t(((pixel >> 8) & 0xFF) * 0x101),
                             uint16_t((pixel & 0xFF) * 0x101), 0xFFFF};
     pixman_image_t* fill = pixman_image_create_solid_fill(&color);
-    pixman_image_t* mask =
-        pixman_image_create_bits(PIXMAN_a8, glyph.width, glyph.height,
-                                 reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(glyph.coverage.data())),
-                                 glyph.stride);
+    pixman_image_t* mask = pixman_image_create_bits(
+        PIXMAN_a8, glyph.width, glyph.height,
+        reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(glyph.coverage.data())), glyph.stride);
     pixman_image_t* image = target.Image();
     pixman_image_set_clip_region32(image, Mutable(clip));
-    pixman_image_composite32(PIXMAN_OP_OVER, fill, mask, image, 0, 0, 0, 0, left, top, glyph.width, glyph.height);
+    pixman_image_composite32(PIXMAN_OP_OVER, fill, mask, image, 0, 0, 0, 0, left, top, glyph.width,
+                             glyph.height);
     pixman_image_set_clip_region32(image, nullptr);
     pixman_image_unref(mask);
     pixman_image_unref(fill);

@@ -4,11 +4,17 @@
 
 namespace port::gdi {
 
-Region::Region() : GdiObject(ObjectKind::Region) { pixman_region32_init(&m_region); }
+Region::Region() : GdiObject(ObjectKind::Region) {
+    pixman_region32_init(&m_region);
+}
 
-Region::Region(int left, int top, int right, int bottom) : Region() { SetRect(left, top, right, bottom); }
+Region::Region(int left, int top, int right, int bottom) : Region() {
+    SetRect(left, top, right, bottom);
+}
 
-Region::~Region() { pixman_region32_fini(&m_region); }
+Region::~Region() {
+    pixman_region32_fini(&m_region);
+}
 
 void Region::Assign(const pixman_region32_t* other) {
     pixman_region32_copy(&m_region, const_cast<pixman_region32_t*>(other));
@@ -25,7 +31,9 @@ void Region::SetRect(int left, int top, int right, int bottom) {
         pixman_region32_init_rect(&m_region, x0, y0, unsigned(x1 - x0), unsigned(y1 - y0));
 }
 
-int Region::Complexity() const { return RegionComplexity(&m_region); }
+int Region::Complexity() const {
+    return RegionComplexity(&m_region);
+}
 
 RECT Region::Box() const {
     if (!pixman_region32_not_empty(const_cast<pixman_region32_t*>(&m_region)))

@@ -7,15 +7,25 @@ using namespace port::gdi;
 
 namespace {
 
-Region* RegionOf(HRGN handle) { return ObjectOf<Region>(handle, ObjectKind::Region); }
+Region* RegionOf(HRGN handle) {
+    return ObjectOf<Region>(handle, ObjectKind::Region);
+}
 
-HRGN AddRegion(std::shared_ptr<Region> region) { return static_cast<HRGN>(AddObject(std::move(region))); }
+HRGN AddRegion(std::shared_ptr<Region> region) {
+    return static_cast<HRGN>(AddObject(std::move(region)));
+}
 
 void Combine(pixman_region32_t* out, pixman_region32_t* a, pixman_region32_t* b, int mode) {
     switch (mode) {
-        case RGN_AND: pixman_region32_intersect(out, a, b); break;
-        case RGN_OR: pixman_region32_union(out, a, b); break;
-        case RGN_DIFF: pixman_region32_subtract(out, a, b); break;
+        case RGN_AND:
+            pixman_region32_intersect(out, a, b);
+            break;
+        case RGN_OR:
+            pixman_region32_union(out, a, b);
+            break;
+        case RGN_DIFF:
+            pixman_region32_subtract(out, a, b);
+            break;
         case RGN_XOR: {
             pixman_region32_t both, either;
             pixman_region32_init(&both);
@@ -133,7 +143,8 @@ int WINAPI GetClipBox(HDC hdc, LPRECT lprect) {
         return kind;
     }
     const pixman_box32_t* box = pixman_region32_extents(const_cast<pixman_region32_t*>(clip));
-    *lprect = RECT{box->x1 - dc->OriginX(), box->y1 - dc->OriginY(), box->x2 - dc->OriginX(), box->y2 - dc->OriginY()};
+    *lprect = RECT{box->x1 - dc->OriginX(), box->y1 - dc->OriginY(), box->x2 - dc->OriginX(),
+                   box->y2 - dc->OriginY()};
     return kind;
 }
 
@@ -143,7 +154,8 @@ int WINAPI IntersectClipRect(HDC hdc, int left, int top, int right, int bottom) 
         return ERROR;
     Region box(left, top, right, bottom);
     if (dc->HasClip())
-        pixman_region32_intersect(box.Pixels(), box.Pixels(), const_cast<pixman_region32_t*>(dc->DeviceClip()));
+        pixman_region32_intersect(box.Pixels(), box.Pixels(),
+                                  const_cast<pixman_region32_t*>(dc->DeviceClip()));
     dc->SetClip(box.Pixels());
     return RegionComplexity(dc->Clip());
 }

@@ -33,25 +33,40 @@ std::shared_ptr<Font> StockFont(const char* face, LONG height, LONG weight) {
 
 std::shared_ptr<GdiObject> MakeStock(int index) {
     switch (index) {
-        case WHITE_BRUSH: return std::make_shared<Brush>(RGB(255, 255, 255), false);
-        case LTGRAY_BRUSH: return std::make_shared<Brush>(RGB(192, 192, 192), false);
-        case GRAY_BRUSH: return std::make_shared<Brush>(RGB(128, 128, 128), false);
-        case 3 /* DKGRAY_BRUSH */: return std::make_shared<Brush>(RGB(64, 64, 64), false);
-        case BLACK_BRUSH: return std::make_shared<Brush>(RGB(0, 0, 0), false);
-        case NULL_BRUSH: return std::make_shared<Brush>(0, true);
-        case WHITE_PEN: return std::make_shared<Pen>(PS_SOLID, RGB(255, 255, 255));
-        case BLACK_PEN: return std::make_shared<Pen>(PS_SOLID, RGB(0, 0, 0));
-        case NULL_PEN: return std::make_shared<Pen>(PS_NULL, 0);
+        case WHITE_BRUSH:
+            return std::make_shared<Brush>(RGB(255, 255, 255), false);
+        case LTGRAY_BRUSH:
+            return std::make_shared<Brush>(RGB(192, 192, 192), false);
+        case GRAY_BRUSH:
+            return std::make_shared<Brush>(RGB(128, 128, 128), false);
+        case 3 /* DKGRAY_BRUSH */:
+            return std::make_shared<Brush>(RGB(64, 64, 64), false);
+        case BLACK_BRUSH:
+            return std::make_shared<Brush>(RGB(0, 0, 0), false);
+        case NULL_BRUSH:
+            return std::make_shared<Brush>(0, true);
+        case WHITE_PEN:
+            return std::make_shared<Pen>(PS_SOLID, RGB(255, 255, 255));
+        case BLACK_PEN:
+            return std::make_shared<Pen>(PS_SOLID, RGB(0, 0, 0));
+        case NULL_PEN:
+            return std::make_shared<Pen>(PS_NULL, 0);
         case 10 /* OEM_FIXED_FONT */:
         case 11 /* ANSI_FIXED_FONT */:
-        case 16 /* SYSTEM_FIXED_FONT */: return StockFont("Liberation Mono", 16, FW_NORMAL);
-        case 12 /* ANSI_VAR_FONT */: return StockFont("MS Sans Serif", -11, FW_NORMAL);
+        case 16 /* SYSTEM_FIXED_FONT */:
+            return StockFont("Liberation Mono", 16, FW_NORMAL);
+        case 12 /* ANSI_VAR_FONT */:
+            return StockFont("MS Sans Serif", -11, FW_NORMAL);
         case SYSTEM_FONT:
-        case 14 /* DEVICE_DEFAULT_FONT */: return StockFont("System", 16, FW_BOLD);
+        case 14 /* DEVICE_DEFAULT_FONT */:
+            return StockFont("System", 16, FW_BOLD);
         case DEFAULT_PALETTE:
-            return std::make_shared<Palette>(std::vector<PALETTEENTRY>(kDefaultPalette, kDefaultPalette + 20));
-        case DEFAULT_GUI_FONT: return StockFont("MS Shell Dlg", -11, FW_NORMAL);
-        default: return nullptr;
+            return std::make_shared<Palette>(
+                std::vector<PALETTEENTRY>(kDefaultPalette, kDefaultPalette + 20));
+        case DEFAULT_GUI_FONT:
+            return StockFont("MS Shell Dlg", -11, FW_NORMAL);
+        default:
+            return nullptr;
     }
 }
 

@@ -16,8 +16,8 @@ namespace {
 constexpr UINT DT_EXTERNALLEADING_FLAG = 0x200;
 constexpr UINT DT_INTERNAL_FLAG = 0x1000;
 constexpr UINT kKnownFormats = DT_CENTER | DT_RIGHT | DT_VCENTER | DT_BOTTOM | DT_WORDBREAK | DT_SINGLELINE |
-                               DT_EXPANDTABS | DT_NOCLIP | DT_CALCRECT | DT_NOPREFIX | DT_EXTERNALLEADING_FLAG |
-                               DT_INTERNAL_FLAG;
+                               DT_EXPANDTABS | DT_NOCLIP | DT_CALCRECT | DT_NOPREFIX |
+                               DT_EXTERNALLEADING_FLAG | DT_INTERNAL_FLAG;
 
 FontFace* FaceOf(DeviceContext& dc) {
     Font* font = dc.Attributes().font.object.get();
@@ -57,8 +57,8 @@ public:
         if (font && font->Describe().lfUnderline)
             Underline(sx, pen, baseline, ink);
         if (font && font->Describe().lfStrikeOut)
-            Fill(sx, baseline - m_face.StrikeOffset(), pen, baseline - m_face.StrikeOffset() + m_face.UnderlineThickness(),
-                 ink);
+            Fill(sx, baseline - m_face.StrikeOffset(), pen,
+                 baseline - m_face.StrikeOffset() + m_face.UnderlineThickness(), ink);
     }
 
 private:
@@ -84,9 +84,10 @@ public:
         pixman_region32_init(&m_region);
         pixman_region32_copy(&m_region, const_cast<pixman_region32_t*>(dc.Clip()));
         if (rect) {
-            int width = std::max(0, int(rect->right - rect->left)), height = std::max(0, int(rect->bottom - rect->top));
-            pixman_region32_intersect_rect(&m_region, &m_region, rect->left + dc.OriginX(), rect->top + dc.OriginY(),
-                                           unsigned(width), unsigned(height));
+            int width = std::max(0, int(rect->right - rect->left)),
+                height = std::max(0, int(rect->bottom - rect->top));
+            pixman_region32_intersect_rect(&m_region, &m_region, rect->left + dc.OriginX(),
+                                           rect->top + dc.OriginY(), unsigned(width), unsigned(height));
         }
     }
     ~TextClip() { pixman_region32_fini(&m_region); }
@@ -123,8 +124,8 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
     if (!lplf)
         return nullptr;
     if (lplf->lfEscapement != 0 || lplf->lfOrientation != 0) {
-        ReportUnsupported("CreateFontA", "rotated text (escapement %d, orientation %d)", int(lplf->lfEscapement),
-                          int(lplf->lfOrientation));
+        ReportUnsupported("CreateFontA", "rotated text (escapement %d, orientation %d)",
+                          int(lplf->lfEscapement), int(lplf->lfOrientation));
         return nullptr;
     }
     if (lplf->lfWidth != 0)
@@ -132,9 +133,10 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
     return static_cast<HFONT>(AddObject(std::make_shared<Font>(*lplf)));
 }
 
-HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight, DWORD bItalic,
-                         DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet, DWORD iOutPrecision,
-                         DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily, LPCSTR pszFaceName) {
+HFONT WINAPI CreateFontA(int cHeight, int cWidth, int cEscapement, int cOrientation, int cWeight,
+                         DWORD bItalic, DWORD bUnderline, DWORD bStrikeOut, DWORD iCharSet,
+                         DWORD iOutPrecision, DWORD iClipPrecision, DWORD iQuality, DWORD iPitchAndFamily,
+                         LPCSTR pszFaceName) {
     LOGFONTA font = {};
     font.lfHeight = cHeight;
     font.lfWidth = cWidth;
@@ -252,10 +254,11 @@ int WINAPI DrawTextA(HDC hdc, LPCSTR lpchText, int cchText, LPRECT lprc, UINT fo
         TextClip clip(*dc, (format & DT_NOCLIP) ? nullptr : lprc);
         TextPainter painter(*dc, *face, clip.Region());
         for (size_t i = 0; i < lines.size(); ++i)
-            painter.Run(LineX(*lprc, lines[i].width, format), top + int(i) * lineHeight, lines[i].text, lines[i].width,
-                        lines[i].underlined, tabWidth);
+            painter.Run(LineX(*lprc, lines[i].width, format), top + int(i) * lineHeight, lines[i].text,
+                        lines[i].width, lines[i].underlined, tabWidth);
     }
-    return (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top + height - lprc->top : height;
+    return (format & DT_SINGLELINE) && (format & (DT_VCENTER | DT_BOTTOM)) ? top + height - lprc->top
+                                                                           : height;
 }
 
 }  // extern "C"

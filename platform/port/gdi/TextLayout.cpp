@@ -3,7 +3,9 @@
 namespace port::gdi {
 
 namespace {
-bool IsBreakable(char c) { return c == ' '; }
+bool IsBreakable(char c) {
+    return c == ' ';
+}
 }  // namespace
 
 std::vector<TextLine> TextLayout::Lay(const char* text, size_t length, int width) {
@@ -95,6 +97,8 @@ int TextLayout::Measure(const std::string& text) const {
     return width;
 }
 
-int TextLayout::Offset(const TextLine& line, int index) const { return Measure(line.text.substr(0, size_t(index))); }
+int TextLayout::Offset(const TextLine& line, int index) const {
+    return Measure(line.text.substr(0, size_t(index)));
+}
 
 }  // namespace port::gdi

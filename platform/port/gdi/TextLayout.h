@@ -9,14 +9,15 @@
 namespace port::gdi {
 
 struct TextLine {
-    std::string text;      // what is drawn, prefix characters removed, tabs kept
-    int underlined = -1;   // index in `text` of the character a '&' marked, or -1
+    std::string text;     // what is drawn, prefix characters removed, tabs kept
+    int underlined = -1;  // index in `text` of the character a '&' marked, or -1
     int width = 0;
 };
 
 class TextLayout {
 public:
-    TextLayout(FontFace& face, UINT format, int tabWidth) : m_face(face), m_format(format), m_tabWidth(tabWidth) {}
+    TextLayout(FontFace& face, UINT format, int tabWidth)
+        : m_face(face), m_format(format), m_tabWidth(tabWidth) {}
 
     // Lays out the text for a rectangle `width` pixels wide.
     std::vector<TextLine> Lay(const char* text, size_t length, int width);

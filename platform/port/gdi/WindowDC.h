@@ -13,10 +13,10 @@
 namespace port::gdi {
 
 struct WindowTarget {
-    Surface* surface = nullptr;               // null: the DC is valid but draws nowhere
-    int originX = 0;                          // client (0, 0) in surface coordinates
+    Surface* surface = nullptr;  // null: the DC is valid but draws nowhere
+    int originX = 0;             // client (0, 0) in surface coordinates
     int originY = 0;
-    RECT visible = {0, 0, 0, 0};              // visible client area, surface coordinates
+    RECT visible = {0, 0, 0, 0};                // visible client area, surface coordinates
     const pixman_region32_t* update = nullptr;  // paint DCs: update region, surface coordinates
 };
 

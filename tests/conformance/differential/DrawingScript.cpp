@@ -118,7 +118,8 @@ void Dibs(HDC dc) {
         PALETTEENTRY entries[256];
     } logical = {0x300, 256, {}};
     for (int i = 0; i < 256; ++i)
-        logical.entries[i] = PALETTEENTRY{info.colors[i].rgbRed, info.colors[i].rgbGreen, info.colors[i].rgbBlue, 0};
+        logical.entries[i] =
+            PALETTEENTRY{info.colors[i].rgbRed, info.colors[i].rgbGreen, info.colors[i].rgbBlue, 0};
     HPALETTE palette = CreatePalette(reinterpret_cast<LOGPALETTE*>(&logical));
     HPALETTE previous = SelectPalette(dc, palette, TRUE);
     RealizePalette(dc);
