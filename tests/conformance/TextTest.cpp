@@ -83,11 +83,15 @@ TEST(TextMetrics, HeightRuleAndTheMetricCompatibleFace) {
         SelectObject(canvas.Dc(), GetStockObject(SYSTEM_FONT));
         DeleteObject(font);
     }
+    // A cell height of 40 picks 36 pixels per em (40 x 2048 / 2288 rounded), whose ascent
+    // and descent round to 33 and 8: a 41-pixel cell, as the reference gives.
     HFONT cell = Arial(40);
     SelectObject(canvas.Dc(), cell);
     TEXTMETRICA tm;
     GetTextMetricsA(canvas.Dc(), &tm);
-    EXPECT_EQ(tm.tmHeight, 40);
+    EXPECT_EQ(tm.tmAscent, 33);
+    EXPECT_EQ(tm.tmHeight, 41);
+    EXPECT_EQ(tm.tmInternalLeading, 4);
     HFONT dialog = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, "MS Sans Serif");
     SelectObject(canvas.Dc(), dialog);
     EXPECT_TRUE(GetTextMetricsA(canvas.Dc(), &tm));
@@ -95,6 +99,29 @@ TEST(TextMetrics, HeightRuleAndTheMetricCompatibleFace) {
     SelectObject(canvas.Dc(), GetStockObject(SYSTEM_FONT));
     DeleteObject(cell);
     DeleteObject(dialog);
+}
+
+// Advances are whole pixels per character at the font's size, without kerning. The widths
+// are those the reference gives for the roster's names in the metric-compatible face.
+TEST(TextMetrics, ExtentsOfRosterNames) {
+    PixelCanvas canvas(4, 4);
+    struct Case {
+        int height, weight;
+        bool italic;
+        int kurt, eero;
+    };
+    for (const Case& c : {Case{-33, FW_BOLD, true, 248, 171}, Case{-33, FW_NORMAL, false, 227, 162},
+                          Case{-20, FW_NORMAL, false, 139, 99}, Case{-11, FW_NORMAL, false, 76, 54}}) {
+        HFONT font = Arial(c.height, c.weight, c.italic);
+        SelectObject(canvas.Dc(), font);
+        SIZE kurt, eero;
+        GetTextExtentPoint32A(canvas.Dc(), "Kurt Oldenshire", 15, &kurt);
+        GetTextExtentPoint32A(canvas.Dc(), "Eero Vants", 10, &eero);
+        EXPECT_EQ(kurt.cx, c.kurt) << c.height << " " << c.weight;
+        EXPECT_EQ(eero.cx, c.eero) << c.height << " " << c.weight;
+        SelectObject(canvas.Dc(), GetStockObject(SYSTEM_FONT));
+        DeleteObject(font);
+    }
 }
 
 // TextOut puts the cell's top-left corner at (x, y); in opaque mode the cell, as wide as

@@ -61,7 +61,9 @@ FontFace::~FontFace() {
 }
 
 // Win32's height rule: a negative height is the em (character) height, a positive one the
-// cell height, ascent plus descent from the face's Windows metrics.
+// cell height, ascent plus descent from the face's Windows metrics. A cell height picks the
+// nearest whole em size, and ascent and descent are then rounded on their own, so the cell
+// can come out a pixel off the request, as it does on Windows.
 void FontFace::ComputeMetrics(const LOGFONTA& font) {
     const TT_OS2* os2 = static_cast<TT_OS2*>(FT_Get_Sfnt_Table(m_face, FT_SFNT_OS2));
     const TT_HoriHeader* hhea = static_cast<TT_HoriHeader*>(FT_Get_Sfnt_Table(m_face, FT_SFNT_HHEA));
@@ -76,9 +78,9 @@ void FontFace::ComputeMetrics(const LOGFONTA& font) {
 
     TEXTMETRICA& tm = m_metrics;
     tm.tmAscent = Scale(winAscent, ppem, upem);
-    tm.tmDescent = cellHeight > 0 ? cellHeight - tm.tmAscent : Scale(winDescent, ppem, upem);
+    tm.tmDescent = Scale(winDescent, ppem, upem);
     tm.tmHeight = tm.tmAscent + tm.tmDescent;
-    tm.tmInternalLeading = std::max(0, int(tm.tmHeight) - ppem);
+    tm.tmInternalLeading = std::max(0, Scale(cellUnits - upem, ppem, upem));
     long lineGap = hhea ? hhea->Line_Gap : 0;
     long hheaSpan = hhea ? hhea->Ascender - hhea->Descender : cellUnits;
     tm.tmExternalLeading = std::max(0, Scale(lineGap - (cellUnits - hheaSpan), ppem, upem));

@@ -32,21 +32,17 @@ std::string FaceName(const LOGFONTA& font) {
 
 }  // namespace
 
+// Lives until the process ends: fonts in the handle table hold faces of this library, and
+// no order of static destruction would free them before it.
 FontLibrary& FontLibrary::Instance() {
-    static FontLibrary library;
-    return library;
+    static FontLibrary* library = new FontLibrary;
+    return *library;
 }
 
 FontLibrary::FontLibrary() {
     if (FT_Init_FreeType(&m_freeType) != 0)
         ReportFailure("CreateFontA", "FreeType did not start");
     FcInit();
-}
-
-FontLibrary::~FontLibrary() {
-    m_faces.clear();
-    if (m_freeType)
-        FT_Done_FreeType(m_freeType);
 }
 
 bool FontLibrary::Resolve(const LOGFONTA& font, std::string* path, int* index) {

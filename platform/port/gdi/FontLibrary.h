@@ -22,7 +22,6 @@ public:
 
 private:
     FontLibrary();
-    ~FontLibrary();
     bool Resolve(const LOGFONTA& font, std::string* path, int* index);
 
     FT_Library m_freeType = nullptr;

@@ -65,9 +65,10 @@ bool HandleTable::Remove(const void* handle) {
     return true;
 }
 
+// Objects a program never deleted stay to the end of the process, as in Win32.
 HandleTable& Handles() {
-    static HandleTable table;
-    return table;
+    static HandleTable* table = new HandleTable;
+    return *table;
 }
 
 }  // namespace port::gdi
