@@ -1,0 +1,203 @@
+// From the command line to a running mode: the settings dialog, the preview inside a
+// foreign window, the full-screen show, and the arguments that end the program at once.
+#include "ShowGlobals.h"
+#include "ShowTestSupport.h"
+#include "resource.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using varno_test::DialogUser;
+using varno_test::Headless;
+
+class SaverModesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        theApp.SetRegistryKey("Talbek Reredivid");
+        varno_test::DiscardQueuedMessages();
+        m_nWindowsBefore = Headless().Windows().size();
+    }
+    void TearDown() override {
+        if (theApp.m_pMainWnd != nullptr) {
+            varno_test::DestroyAndDiscard(theApp.m_pMainWnd->m_hWnd);
+        }
+        theApp.m_pMainWnd = nullptr;
+        varno_test::DiscardQueuedMessages();
+    }
+
+    BOOL Start(std::vector<std::string> args) {
+        args.insert(args.begin(), "varno");
+        m_argv.clear();
+        for (std::string& arg : args) {
+            m_argv.push_back(arg.data());
+        }
+        m_argv.push_back(nullptr);
+        return theApp.StartFromCommandLine(static_cast<int>(args.size()), m_argv.data());
+    }
+
+    bool ReadUseSound(DWORD* pValue) {
+        return varno_test::ReadRegistryDword(std::string("Software\\Talbek Reredivid\\") + theApp.m_pszAppName +
+                                                 "\\Config",
+                                             "Use Sound", pValue);
+    }
+
+    // The dialog was the main window: its destruction posted the quit message, which a
+    // real run never reads because no loop follows.
+    void ExpectQuitPosted() {
+        MSG msg;
+        EXPECT_TRUE(::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+        varno_test::DiscardQueuedMessages();
+    }
+
+    varno_test::ScopedSettingsHome m_home;
+    std::vector<char*> m_argv;
+    size_t m_nWindowsBefore = 0;
+};
+
+TEST_F(SaverModesTest, ArgumentsThatNameNoModeEndAtOnceWithoutAWindow) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"x"}, {"--s"}, {"//c"}, {"ss"}, {"/c:"}, {"/c:12x"}, {"p"}, {"p", "0"}, {"p", "abc"}, {"p", "424242"},
+    };
+    for (const auto& args : cases) {
+        DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, true, IDCANCEL); });
+        EXPECT_FALSE(Start(args)) << args[0];
+        EXPECT_FALSE(user.Acted()) << args[0] << ": no settings dialog";
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr) << args[0];
+        EXPECT_EQ(Headless().Windows().size(), m_nWindowsBefore) << args[0];
+    }
+}
+
+TEST_F(SaverModesTest, SettingsDialogOpensForEveryConfigureForm) {
+    const std::vector<std::vector<std::string>> cases = {{}, {"c"}, {"C"}, {"-c"}, {"/C"}, {"/c:1234"}, {"c:7"}};
+    for (const auto& args : cases) {
+        DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, true, IDCANCEL); });
+        EXPECT_FALSE(Start(args)) << "settings never run a message loop";
+        EXPECT_TRUE(user.Acted()) << (args.empty() ? "(none)" : args[0]);
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+        ExpectQuitPosted();
+    }
+}
+
+TEST_F(SaverModesTest, OkWithSoundCheckedWritesOneWhenTheValueWasAbsent) {
+    int shown = -1;
+    DialogUser user([&shown](CWnd* pDialog) {
+        shown = static_cast<int>(::IsDlgButtonChecked(pDialog->m_hWnd, IDC_SOUND));
+        pDialog->PostMessage(WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+    });
+
+    Start({"c"});
+
+    EXPECT_EQ(shown, BST_CHECKED);
+    DWORD value = 99;
+    ASSERT_TRUE(ReadUseSound(&value));
+    EXPECT_EQ(value, 1u);
+}
+
+TEST_F(SaverModesTest, UncheckingAndOkWritesZeroAndTheNextDialogShowsIt) {
+    {
+        DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, false, IDOK); });
+        Start({"/c"});
+        ExpectQuitPosted();
+    }
+    DWORD value = 99;
+    ASSERT_TRUE(ReadUseSound(&value));
+    EXPECT_EQ(value, 0u);
+
+    int shown = -1;
+    DialogUser user([&shown](CWnd* pDialog) {
+        shown = static_cast<int>(::IsDlgButtonChecked(pDialog->m_hWnd, IDC_SOUND));
+        pDialog->PostMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    });
+    Start({"c"});
+    EXPECT_EQ(shown, BST_UNCHECKED);
+}
+
+TEST_F(SaverModesTest, CancelWritesNothing) {
+    DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, false, IDCANCEL); });
+
+    Start({});
+
+    DWORD value = 99;
+    EXPECT_FALSE(ReadUseSound(&value));
+}
+
+TEST_F(SaverModesTest, PreviewIsAChildFillingTheNamedWindowAndEndsWithIt) {
+    const uint64_t parentId = Headless().CreateForeignWindow(152, 112);
+
+    ASSERT_TRUE(Start({"p", std::to_string(parentId), "ignored", "arguments"}));
+
+    auto* pPreview = dynamic_cast<CShowWnd*>(theApp.m_pMainWnd);
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(dynamic_cast<CFullScreenWnd*>(pPreview), nullptr);
+    HWND hPreview = pPreview->m_hWnd;
+    EXPECT_EQ(::GetParent(hPreview), reinterpret_cast<HWND>(static_cast<uintptr_t>(parentId)));
+    EXPECT_EQ(static_cast<DWORD>(::GetWindowLongA(hPreview, GWL_STYLE)) & (WS_CHILD | WS_VISIBLE | WS_POPUP),
+              static_cast<DWORD>(WS_CHILD | WS_VISIBLE));
+    RECT rc;
+    ::GetClientRect(hPreview, &rc);
+    EXPECT_EQ(rc.right, 152);
+    EXPECT_EQ(rc.bottom, 112);
+
+    Headless().DestroyForeignWindow(parentId);
+    const varno_test::PumpResult result = varno_test::PumpMessagesFor(200);
+    EXPECT_TRUE(result.quit) << "the main window's destruction ends the loop";
+    EXPECT_EQ(result.quitCode, 0u);
+    EXPECT_FALSE(::IsWindow(hPreview));
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(SaverModesTest, FullScreenCoversTheScreenTopmostWithTheBlankCursor) {
+    for (const char* arg : {"s", "S", "-s", "/S"}) {
+        ASSERT_TRUE(Start({arg})) << arg;
+        auto* pWnd = dynamic_cast<CFullScreenWnd*>(theApp.m_pMainWnd);
+        ASSERT_NE(pWnd, nullptr) << arg;
+        RECT rc;
+        ::GetWindowRect(pWnd->m_hWnd, &rc);
+        EXPECT_EQ(rc.left, 0);
+        EXPECT_EQ(rc.top, 0);
+        EXPECT_EQ(rc.right, 640);
+        EXPECT_EQ(rc.bottom, 480);
+        EXPECT_EQ(static_cast<DWORD>(::GetWindowLongA(pWnd->m_hWnd, GWL_STYLE)) & (WS_POPUP | WS_VISIBLE),
+                  static_cast<DWORD>(WS_POPUP | WS_VISIBLE));
+        EXPECT_NE(static_cast<DWORD>(::GetWindowLongA(pWnd->m_hWnd, GWL_EXSTYLE)) & WS_EX_TOPMOST, 0u);
+
+        WNDCLASSA wc = {};
+        ASSERT_TRUE(::GetClassInfoA(AfxGetInstanceHandle(), g_lpszShowClass, &wc));
+        EXPECT_EQ(wc.style, static_cast<UINT>(CS_HREDRAW | CS_VREDRAW));
+        EXPECT_EQ(wc.hCursor, ::LoadCursorA(AfxGetInstanceHandle(), MAKEINTRESOURCEA(IDC_BLANK_CURSOR)));
+        EXPECT_EQ(wc.hbrBackground, nullptr);
+        EXPECT_EQ(wc.hIcon, nullptr);
+
+        varno_test::DestroyAndDiscard(pWnd->m_hWnd);
+        theApp.m_pMainWnd = nullptr;
+    }
+}
+
+TEST_F(SaverModesTest, FullScreenShowRunsUntilAKeyAndEndsWithCodeZero) {
+    ASSERT_TRUE(Start({"s"}));
+    HWND hWnd = theApp.m_pMainWnd->m_hWnd;
+    port::NativeWindow native = 0;
+    for (port::NativeWindow w : Headless().Windows()) {
+        if (Headless().Info(w)->spec.fullScreen) {
+            native = w;
+        }
+    }
+    ASSERT_NE(native, 0u);
+    port::Event key;
+    key.type = port::EventType::KeyDown;
+    key.window = native;
+    key.vk = 'A';
+    Headless().PushEvent(key, ::GetTickCount() + 500);
+
+    EXPECT_EQ(theApp.Run(), 0);
+
+    EXPECT_FALSE(::IsWindow(hWnd));
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(Headless().PendingEvents(), 0u);
+}
+
+}  // namespace

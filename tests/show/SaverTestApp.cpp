@@ -1,0 +1,4 @@
+// The saver's own application object, as the program has it.
+#include "SaverApp.h"
+
+CSaverApp theApp;

@@ -1,0 +1,102 @@
+#include "SaverTestSupport.h"
+
+#include "WinApp.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+namespace varno_test {
+
+void StartHeadlessFramework(int argc, char** argv) {
+    __argc = argc;
+    __argv = argv;
+    port::HeadlessBackend::Options options;
+    options.screenWidth = 640;
+    options.screenHeight = 480;
+    port::InstallBackend(std::make_unique<port::HeadlessBackend>(options));
+    static char emptyCommandLine[] = "";
+    AfxWinInit(::GetModuleHandleA(nullptr), nullptr, emptyCommandLine, SW_SHOWNORMAL);
+}
+
+port::HeadlessBackend& Headless() { return *port::CurrentHeadless(); }
+
+ScopedSettingsHome::ScopedSettingsHome() {
+    const char* previous = std::getenv("XDG_CONFIG_HOME");
+    m_hadPrevious = previous != nullptr;
+    if (m_hadPrevious) {
+        m_previous = previous;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "varno-settings-XXXXXX").string();
+    m_path = ::mkdtemp(pattern.data());
+    ::setenv("XDG_CONFIG_HOME", m_path.c_str(), 1);
+}
+
+ScopedSettingsHome::~ScopedSettingsHome() {
+    if (m_hadPrevious) {
+        ::setenv("XDG_CONFIG_HOME", m_previous.c_str(), 1);
+    } else {
+        ::unsetenv("XDG_CONFIG_HOME");
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+PumpResult PumpMessagesFor(DWORD ms) {
+    PumpResult result;
+    for (DWORD elapsed = 0;; elapsed += 10) {
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) {
+                result.quit = true;
+                result.quitCode = msg.wParam;
+                return result;
+            }
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+            AfxDeleteTempObjects();
+        }
+        if (elapsed >= ms) {
+            return result;
+        }
+        Headless().Advance(10);
+    }
+}
+
+bool TakeQueuedMessage(HWND hWnd, UINT message, MSG* pMsg) {
+    MSG msg;
+    if (!::PeekMessageA(&msg, hWnd, message, message, PM_REMOVE)) {
+        return false;
+    }
+    if (pMsg != nullptr) {
+        *pMsg = msg;
+    }
+    return true;
+}
+
+void DiscardQueuedMessages() {
+    MSG msg;
+    while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        // A window stays invalid, and WM_PAINT keeps coming, until it has painted.
+        if (msg.message == WM_PAINT) {
+            ::DispatchMessageA(&msg);
+        }
+    }
+}
+
+bool ReadRegistryDword(const std::string& keyPath, const char* valueName, DWORD* pValue, DWORD* pType) {
+    HKEY hKey = nullptr;
+    if (::RegOpenKeyExA(HKEY_CURRENT_USER, keyPath.c_str(), 0, KEY_READ, &hKey) != ERROR_SUCCESS) {
+        return false;
+    }
+    DWORD type = REG_NONE;
+    DWORD size = sizeof(DWORD);
+    const LSTATUS status = ::RegQueryValueExA(hKey, valueName, nullptr, &type, reinterpret_cast<LPBYTE>(pValue), &size);
+    ::RegCloseKey(hKey);
+    if (pType != nullptr) {
+        *pType = type;
+    }
+    return status == ERROR_SUCCESS;
+}
+
+}  // namespace varno_test
