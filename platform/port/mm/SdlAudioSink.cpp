@@ -3,7 +3,10 @@
 #include "ClipMixer.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace port::mm {
@@ -17,6 +20,29 @@ constexpr SDL_AudioFormat kPreferredFormat = AUDIO_S16SYS;
 constexpr int kPreferredChannels = 2;
 constexpr int kPreferredBufferFrames = 512;
 
+// The sound libraries that SDL tries while it looks for a device write their own
+// complaints to standard error (ALSA without a sound card prints eight lines). A missing
+// device is worth one line of ours at most, so theirs are muted while the device opens;
+// no other thread of the program writes there meanwhile.
+int MuteStandardError() {
+    std::fflush(stderr);
+    int saved = dup(STDERR_FILENO);
+    int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved >= 0 && null >= 0)
+        dup2(null, STDERR_FILENO);
+    if (null >= 0)
+        close(null);
+    return saved;
+}
+
+void RestoreStandardError(int saved) {
+    if (saved < 0)
+        return;
+    std::fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    close(saved);
+}
+
 }  // namespace
 
 SdlAudioSink::~SdlAudioSink() {
@@ -24,6 +50,13 @@ SdlAudioSink::~SdlAudioSink() {
 }
 
 bool SdlAudioSink::Open(AudioFormat* obtained, std::string* whyNot) {
+    int savedStandardError = MuteStandardError();
+    bool opened = OpenDevice(obtained, whyNot);
+    RestoreStandardError(savedStandardError);
+    return opened;
+}
+
+bool SdlAudioSink::OpenDevice(AudioFormat* obtained, std::string* whyNot) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *whyNot = SDL_GetError();
         return false;

@@ -18,6 +18,7 @@ public:
     void Close() override;
 
 private:
+    bool OpenDevice(AudioFormat* obtained, std::string* whyNot);
     static void SDLCALL FillBuffer(void* self, Uint8* out, int bytes);
 
     SDL_AudioDeviceID m_device = 0;

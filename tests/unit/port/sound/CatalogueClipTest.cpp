@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -89,7 +91,7 @@ TEST_F(CatalogueClips, EveryClipIsHeardWholeForItsDuration) {
         SCOPED_TRACE(c.id);
         const uint8_t* clip = LoadClip(c.id);
         ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(static_cast<int>(c.dataBytes * 1000 / c.rate), c.durationMs);
+        EXPECT_EQ(std::lround(c.dataBytes * 1000.0 / c.rate), c.durationMs);
 
         std::vector<uint8_t> heard = Render(clip, kOnce, {c.rate, AUDIO_U8, 1, 0x80}, c.dataBytes + 2000);
         std::vector<uint8_t> expected(SamplesOf(clip, c.withFact), SamplesOf(clip, c.withFact) + c.dataBytes);
@@ -105,11 +107,16 @@ TEST_F(CatalogueClips, RosterLoopRunsOnWithoutASeam) {
     std::vector<uint8_t> samples(SamplesOf(clip, false), SamplesOf(clip, false) + roster.dataBytes);
     samples.insert(samples.end(), samples.begin(), samples.end());
     const std::vector<uint8_t> twiceOver = WaveBuilder::Mono8(roster.rate, samples);
-    const size_t frames = 2 * roster.dataBytes * 48000 / roster.rate - 64;
+    // The last frames of the clip played twice over are shaped by its end (the converter
+    // looks a few samples ahead), so they are left out.
+    const size_t frames = 2 * roster.dataBytes * 48000 / roster.rate - 256;
 
     std::vector<uint8_t> reference = Render(twiceOver.data(), kOnce, DeviceFormat(), frames);
     std::vector<uint8_t> looped = Render(clip, kLooped, DeviceFormat(), frames);
-    EXPECT_TRUE(looped == reference) << "the looped clip differs from the clip played twice over";
+    auto [differs, unused] = std::mismatch(looped.begin(), looped.end(), reference.begin());
+    EXPECT_TRUE(differs == looped.end())
+        << "the looped clip differs from the clip played twice over from frame "
+        << (differs - looped.begin()) / DeviceFormat().FrameBytes() << " of " << frames;
 }
 
 size_t FileSize(const std::filesystem::path& path) {
@@ -149,6 +156,7 @@ TEST_F(CatalogueClips, DiskDriverReceivesWhatTheMixerMakesUntilTheStop) {
     ASSERT_TRUE(PlaySoundA(reinterpret_cast<LPCSTR>(clip), nullptr, kLooped));
     const size_t loopsAndAHalf = chant.durationMs * 3 / 2 * bytesPerMs;
     ASSERT_TRUE(WaitForFile(file, loopsAndAHalf));
+    const size_t writtenAtStop = FileSize(file);
     PlaySoundA(nullptr, nullptr, 0);
     ASSERT_TRUE(WaitForFile(file, FileSize(file) + 200 * bytesPerMs));
     AudioOutput::Close();
@@ -156,13 +164,42 @@ TEST_F(CatalogueClips, DiskDriverReceivesWhatTheMixerMakesUntilTheStop) {
     std::vector<uint8_t> written = ReadFile(file);
     std::vector<uint8_t> expected =
         Render(clip, kLooped, DeviceFormat(), written.size() / DeviceFormat().FrameBytes());
-    auto [stop, unused] = std::mismatch(written.begin(), written.end(), expected.begin());
-    const size_t heardBytes = static_cast<size_t>(stop - written.begin());
-    EXPECT_GE(heardBytes, loopsAndAHalf) << "the clip broke off before it was stopped";
+    // An SDL device writes silence while it waits to be started, so the file may begin
+    // with a little more silence than the clip does.
+    auto isSound = [](uint8_t b) { return b != 0; };
+    const size_t leadIn =
+        static_cast<size_t>(std::find_if(written.begin(), written.end(), isSound) - written.begin()) -
+        static_cast<size_t>(std::find_if(expected.begin(), expected.end(), isSound) - expected.begin());
+    ASSERT_LT(leadIn, written.size());
+    auto [stop, unused] = std::mismatch(written.begin() + leadIn, written.end(), expected.begin());
+    const size_t heardBytes = static_cast<size_t>(stop - written.begin()) - leadIn;
+    // All that the driver had written when the stop was asked for is the looped clip,
+    // one and a half rounds of it at least, so the seam is in there.
+    EXPECT_GE(leadIn + heardBytes, writtenAtStop) << "the clip broke off before it was stopped";
     EXPECT_TRUE(std::all_of(stop, written.end(), [](uint8_t b) { return b == 0; }))
         << "sound after the stop, from byte " << heardBytes;
-    RecordProperty("written_ms", static_cast<int>(written.size() / bytesPerMs));
+    RecordProperty("silent_frames_before_the_clip", static_cast<int>(leadIn / DeviceFormat().FrameBytes()));
     RecordProperty("heard_ms", static_cast<int>(heardBytes / bytesPerMs));
+    // How far past the stop the sound went, as far as the file shows it (the driver's
+    // writes are buffered, so this is a rough figure).
+    RecordProperty("frames_heard_after_stop", static_cast<int>((static_cast<long>(heardBytes + leadIn) -
+                                                                static_cast<long>(writtenAtStop)) /
+                                                               DeviceFormat().FrameBytes()));
+}
+
+TEST_F(CatalogueClips, WithoutASoundDeviceTheShowRunsSilentAfterOneLine) {
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const uint8_t* clip = LoadClip(kClips[0].id);
+    ASSERT_NE(clip, nullptr);
+    AudioOutput::UseSink(nullptr);
+
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(PlaySoundA(reinterpret_cast<LPCSTR>(clip), nullptr, kOnce));
+    EXPECT_TRUE(PlaySoundA(reinterpret_cast<LPCSTR>(clip), nullptr, kLooped));
+    EXPECT_TRUE(PlaySoundA(nullptr, nullptr, 0));
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    EXPECT_NE(said.find("PlaySoundA"), std::string::npos) << said;
 }
 
 }  // namespace

@@ -160,7 +160,7 @@ TEST_F(SoundOutput, ResampledLoopSoundsLikeTheClipTwiceOver) {
     ClipResources resources({WaveBuilder::Mono8(kCatalogueRate, samples),
                              WaveBuilder::Mono8(kCatalogueRate, Repeated(samples, 2))});
     const size_t twoPlays = 2 * samples.size() * 48000 / kCatalogueRate;
-    const size_t compared = twoPlays - 64;
+    const size_t compared = twoPlays - 256;  // the converter looks a few samples ahead
 
     std::vector<uint8_t> doubled = HeardAlone(resources.Clip(1), DeviceFormat(), compared);
     PullAudioSink& sink = UseOutput(DeviceFormat());

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -31,7 +31,7 @@ class ExactBuffer {
 public:
     explicit ExactBuffer(const std::vector<uint8_t>& bytes)
         : m_size(bytes.size()), m_bytes(new uint8_t[m_size]) {
-        std::memcpy(m_bytes.get(), bytes.data(), m_size);
+        std::copy(bytes.begin(), bytes.end(), m_bytes.get());
     }
     const uint8_t* Data() const { return m_bytes.get(); }
     size_t Size() const { return m_size; }
