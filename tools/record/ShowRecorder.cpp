@@ -5,6 +5,8 @@
 #include "WinApp.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "kernel/ModuleResources.h"
+#include "mm/AudioOutput.h"
+#include "mm/PullAudioSink.h"
 #include "mm/SoundEvents.h"
 
 #include <sys/stat.h>
@@ -141,8 +143,9 @@ int ShowRecorder::Run() {
         std::fprintf(stderr, "varno-record: cannot write to %s\n", m_options.outDir.c_str());
         return 1;
     }
-    // What would play is logged; no audio device is opened.
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // What would play is logged; the clips go to a sink that nobody listens to, so no
+    // audio device is opened.
+    port::mm::AudioOutput::UseSink(std::make_unique<port::mm::PullAudioSink>(port::mm::AudioFormat{}));
     port::HeadlessBackend::Options screen;
     screen.screenWidth = m_options.width;
     screen.screenHeight = m_options.height;
