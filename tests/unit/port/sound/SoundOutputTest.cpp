@@ -180,7 +180,7 @@ TEST_F(SoundOutput, ResampledClipLastsItsLengthOnBothChannels) {
 
     std::vector<float> left = LeftChannel(heard);
     const double expectedFrames = samples.size() * 48000.0 / kCatalogueRate;
-    EXPECT_NEAR(static_cast<double>(FramesUntilLastSound(left)), expectedFrames, 4.0);
+    EXPECT_NEAR(static_cast<double>(FramesUntilLastSound(left)), expectedFrames, 2.0);
     for (size_t i = 0; i < left.size(); ++i) {
         float right;
         std::memcpy(&right, heard.data() + i * 8 + 4, sizeof(float));
