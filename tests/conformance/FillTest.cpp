@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using conformance::CompareImages;
 using conformance::Image;
 using conformance::PixelCanvas;
@@ -143,6 +145,64 @@ TEST(Fills, DrawingReportsItsDamage) {
     EXPECT_EQ(box->x2, 50);
     EXPECT_EQ(box->y2, 40);
     pixman_region32_fini(&damage);
+}
+
+// However the damage of many small drawings is gathered, every changed pixel must be in it.
+TEST(Fills, GatheredDamageCoversEveryChangedPixel) {
+    PixelCanvas canvas(300, 200);
+    HDC picture = CreateCompatibleDC(canvas.Dc());
+    HBITMAP bits = CreateCompatibleBitmap(canvas.Dc(), 40, 40);
+    HGDIOBJ oldBitmap = SelectObject(picture, bits);
+    PatBlt(picture, 0, 0, 40, 40, WHITENESS);
+    HPEN pen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
+    SelectObject(canvas.Dc(), pen);
+    HBRUSH brush = CreateSolidBrush(RGB(200, 0, 0));
+    unsigned seed = 12345;
+    auto next = [&](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return int((seed >> 16) % unsigned(range));
+    };
+    pixman_region32_t damage;
+    pixman_region32_init(&damage);
+    for (int round = 0; round < 20; ++round) {
+        std::vector<uint32_t> before = canvas.Pixels();
+        for (int i = 0; i < 12; ++i) {
+            int x = next(300), y = next(200);
+            switch (next(3)) {
+                case 0: {
+                    RECT rect = {x, y, x + next(30), y + next(30)};
+                    FillRect(canvas.Dc(), &rect, brush);
+                    break;
+                }
+                case 1:
+                    MoveToEx(canvas.Dc(), x, y, nullptr);
+                    LineTo(canvas.Dc(), next(300), next(200));
+                    break;
+                default:
+                    BitBlt(canvas.Dc(), x, y, 40, 40, picture, 0, 0, SRCCOPY);
+                    break;
+            }
+        }
+        port::gdi::FlushWindowDamage(canvas.Dc());
+        canvas.Surface().TakeDamage(&damage);
+        std::vector<uint32_t> after = canvas.Pixels();
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (before[size_t(y * 300 + x)] != after[size_t(y * 300 + x)]) {
+                    ASSERT_TRUE(pixman_region32_contains_point(&damage, x, y, nullptr)) << x << "," << y;
+                }
+        // Drawing the same colours again changes nothing, so reset to black for the next round.
+        RECT all = {0, 0, 300, 200};
+        FillRect(canvas.Dc(), &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        port::gdi::FlushWindowDamage(canvas.Dc());
+        canvas.Surface().TakeDamage(&damage);
+    }
+    pixman_region32_fini(&damage);
+    SelectObject(picture, oldBitmap);
+    DeleteObject(bits);
+    DeleteDC(picture);
+    DeleteObject(pen);
+    DeleteObject(brush);
 }
 
 TEST(Fills, PixelsSetAndReadBackWithinTheClip) {
