@@ -142,6 +142,76 @@ void Dibs(HDC dc) {
     DeleteObject(palette);
 }
 
+// Monochrome and colour meet through the DCs' text and background colours; a 24-bit DIB,
+// a palette-indexed DIB and a few clip and state calls.
+void Conversions(HDC dc) {
+    const WORD rows[8] = {0x00F0, 0x0FF0, 0x3C3C, 0xFF00, 0x00FF, 0xAAAA, 0x5555, 0xF00F};
+    BYTE bits[16];
+    for (int i = 0; i < 8; ++i) {
+        bits[i * 2] = BYTE(rows[i] >> 8);
+        bits[i * 2 + 1] = BYTE(rows[i]);
+    }
+    HBITMAP mono = CreateBitmap(16, 8, 1, 1, bits);
+    HDC monoDc = CreateCompatibleDC(dc);
+    HGDIOBJ oldMono = SelectObject(monoDc, mono);
+    COLORREF oldText = SetTextColor(dc, RGB(250, 200, 0));
+    COLORREF oldBack = SetBkColor(dc, RGB(0, 60, 120));
+    BitBlt(dc, 400, 220, 16, 8, monoDc, 0, 0, SRCCOPY);
+    SetTextColor(dc, oldText);
+    SetBkColor(dc, oldBack);
+    // Colour to monochrome: the source's background colour turns white.
+    SetBkColor(dc, RGB(0, 60, 120));
+    BitBlt(monoDc, 0, 0, 16, 8, dc, 396, 218, SRCCOPY);
+    SetBkColor(dc, oldBack);
+    BitBlt(dc, 420, 220, 16, 8, monoDc, 0, 0, SRCCOPY);
+    SelectObject(monoDc, oldMono);
+    DeleteObject(mono);
+    DeleteDC(monoDc);
+
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[1];
+    } info = {};
+    info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 7, 5, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+    BYTE rgb[5 * 24] = {};
+    for (int i = 0; i < 5 * 24; ++i)
+        rgb[i] = BYTE(i * 9);
+    StretchDIBits(dc, 440, 220, 7, 5, 0, 0, 7, 5, rgb, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS,
+                  SRCCOPY);
+
+    struct {
+        WORD version, count;
+        PALETTEENTRY entries[4];
+    } logical = {0x300, 4, {{255, 0, 0, 0}, {0, 255, 0, 0}, {0, 0, 255, 0}, {255, 255, 0, 0}}};
+    HPALETTE palette = CreatePalette(reinterpret_cast<LOGPALETTE*>(&logical));
+    HPALETTE previous = SelectPalette(dc, palette, FALSE);
+    RealizePalette(dc);
+    struct {
+        BITMAPINFOHEADER header;
+        WORD indexes[4];
+    } indexed = {{sizeof(BITMAPINFOHEADER), 4, 2, 1, 8, BI_RGB, 0, 0, 0, 4, 0}, {3, 2, 1, 0}};
+    const BYTE pixels[8] = {0, 1, 2, 3, 3, 2, 1, 0};
+    StretchDIBits(dc, 452, 220, 4, 2, 0, 0, 4, 2, pixels, reinterpret_cast<BITMAPINFO*>(&indexed),
+                  DIB_PAL_COLORS, SRCCOPY);
+    SelectPalette(dc, previous, FALSE);
+    DeleteObject(palette);
+
+    int saved = SaveDC(dc);
+    IntersectClipRect(dc, 400, 240, 430, 250);
+    HBRUSH teal = CreateSolidBrush(RGB(0, 128, 128));
+    RECT wide = {380, 235, 470, 260};
+    FillRect(dc, &wide, teal);
+    RestoreDC(dc, saved);
+    HGDIOBJ oldPen = SelectObject(dc, GetStockObject(WHITE_PEN));
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, 440, 235, 470, 255);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, oldPen);
+    RECT reversed = {470, 275, 440, 260};
+    FrameRect(dc, &reversed, teal);
+    DeleteObject(teal);
+}
+
 bool WriteBmp(const char* path, HDC dc, HBITMAP bitmap) {
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
@@ -182,6 +252,7 @@ int main(int argc, char** argv) {
     Lines(dc);
     ClippedBlits(dc);
     Dibs(dc);
+    Conversions(dc);
     SelectObject(dc, old);
     bool written = WriteBmp(argv[1], dc, bitmap);
     DeleteObject(bitmap);
