@@ -116,31 +116,29 @@ bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, 
 
 void DibView::ReadRow(const uint8_t* bits, int storedRow, int x, int count, uint32_t* out) const {
     const uint8_t* row = bits + size_t(storedRow) * m_stride;
-    for (int i = 0; i < count; ++i) {
-        int column = x + i;
-        switch (m_bitCount) {
-            case 1:
-                out[i] = m_colors[(row[column >> 3] >> (7 - (column & 7))) & 1];
-                break;
-            case 4:
-                out[i] = m_colors[(row[column >> 1] >> ((column & 1) ? 0 : 4)) & 15];
-                break;
-            case 8:
-                out[i] = m_colors[row[column]];
-                break;
-            case 16:
-                out[i] = Pixel555(uint16_t(row[column * 2] | (row[column * 2 + 1] << 8)));
-                break;
-            case 24: {
-                const uint8_t* p = row + size_t(column) * 3;
+    switch (m_bitCount) {
+        case 1:
+            for (int i = 0, c = x; i < count; ++i, ++c)
+                out[i] = m_colors[(row[c >> 3] >> (7 - (c & 7))) & 1];
+            break;
+        case 4:
+            for (int i = 0, c = x; i < count; ++i, ++c)
+                out[i] = m_colors[(row[c >> 1] >> ((c & 1) ? 0 : 4)) & 15];
+            break;
+        case 8:
+            for (int i = 0; i < count; ++i)
+                out[i] = m_colors[row[x + i]];
+            break;
+        case 16:
+            for (int i = 0, c = x; i < count; ++i, ++c)
+                out[i] = Pixel555(uint16_t(row[c * 2] | (row[c * 2 + 1] << 8)));
+            break;
+        default: {
+            size_t step = size_t(m_bitCount / 8);  // 24 or 32 bits: blue, green, red first
+            const uint8_t* p = row + size_t(x) * step;
+            for (int i = 0; i < count; ++i, p += step)
                 out[i] = PixelFromRgb(p[2], p[1], p[0]);
-                break;
-            }
-            default: {
-                const uint8_t* p = row + size_t(column) * 4;
-                out[i] = PixelFromRgb(p[2], p[1], p[0]);
-                break;
-            }
+            break;
         }
     }
 }

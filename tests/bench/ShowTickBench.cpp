@@ -1,4 +1,4 @@
-// One spotlight tick of the show as the port draws it: three bounding-box fills, three
+// The show's ticks as the port draws them. A spotlight tick: three bounding-box fills, three
 // clipped 408 x 412 picture copies through 75 x 75 circles, the emblem's 46 lines, and the
 // damage a presentation would upload. The cost must not grow with the screen size.
 //
@@ -201,8 +201,60 @@ void SpotlightTick(benchmark::State& state) {
     state.counters["damage_px"] = double(damaged);
 }
 
+// A parade tick: the uncovered strip filled black, the palette selected and realized, and
+// an 8-bit 304 x 228 picture drawn at natural size with StretchDIBits (CDIB::Draw).
+void ParadeTick(benchmark::State& state) {
+    int width = int(state.range(0)), height = int(state.range(1));
+    port::Surface surface(width, height);
+    port::gdi::WindowTarget target;
+    target.surface = &surface;
+    target.visible = RECT{0, 0, width, height};
+    struct {
+        BITMAPINFOHEADER header;
+        RGBQUAD colors[256];
+    } info = {};
+    info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 304, 228, 1, 8, BI_RGB, 0, 0, 0, 256, 0};
+    struct {
+        WORD version, count;
+        PALETTEENTRY entries[256];
+    } logical = {0x300, 256, {}};
+    for (int i = 0; i < 256; ++i) {
+        info.colors[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
+        logical.entries[i] = PALETTEENTRY{BYTE(i / 2), BYTE(255 - i), BYTE(i), 0};
+    }
+    std::vector<BYTE> pixels(304 * 228);
+    for (size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = BYTE(i * 7);
+    HPALETTE palette = CreatePalette(reinterpret_cast<LOGPALETTE*>(&logical));
+    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
+    int x = -304, y = height / 3;
+    for (auto _ : state) {
+        HDC dc = port::gdi::CreateWindowDC(reinterpret_cast<HWND>(uintptr_t{0xBE7D}), target);
+        x = x > width ? -304 : x + 5;
+        RECT strip = {x - 5, y, x, y + 228};
+        FillRect(dc, &strip, black);
+        HPALETTE old = SelectPalette(dc, palette, TRUE);
+        RealizePalette(dc);
+        StretchDIBits(dc, x, y, 304, 228, 0, 0, 304, 228, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
+                      DIB_RGB_COLORS, SRCCOPY);
+        SelectPalette(dc, old, FALSE);
+        port::gdi::DeleteWindowDC(dc);
+        pixman_region32_t damage;
+        pixman_region32_init(&damage);
+        surface.TakeDamage(&damage);
+        pixman_region32_fini(&damage);
+    }
+    DeleteObject(black);
+    DeleteObject(palette);
+}
+
 }  // namespace
 
+BENCHMARK(ParadeTick)
+    ->Args({640, 480})
+    ->Args({1920, 1080})
+    ->Args({3840, 2160})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(SpotlightTick)
     ->Args({640, 480})
     ->Args({1920, 1080})
