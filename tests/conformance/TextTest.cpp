@@ -225,4 +225,5 @@ TEST_F(Text, UnsupportedFormatsFailLoudly) {
     EXPECT_EQ(DrawTextA(canvas.Dc(), "x", -1, &rect, 0x8000 /* DT_END_ELLIPSIS */), 0);
     ExpectOpaqueCell(canvas, {0, 0, 0, 0});
     EXPECT_EQ(CreateFontA(-20, 0, 900, 900, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"), nullptr);
+    EXPECT_EQ(CreateFontA(-20, 30, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"), nullptr);
 }

@@ -128,8 +128,10 @@ HFONT WINAPI CreateFontIndirectA(const LOGFONTA* lplf) {
                           int(lplf->lfEscapement), int(lplf->lfOrientation));
         return nullptr;
     }
-    if (lplf->lfWidth != 0)
-        ReportUnsupported("CreateFontA", "width %d: glyphs keep their natural width", int(lplf->lfWidth));
+    if (lplf->lfWidth != 0) {
+        ReportUnsupported("CreateFontA", "width %d (only 0, the face's own width)", int(lplf->lfWidth));
+        return nullptr;
+    }
     return static_cast<HFONT>(AddObject(std::make_shared<Font>(*lplf)));
 }
 
