@@ -8,7 +8,9 @@ const char* SkipSwitchPrefix(const char* lpszArg) {
     return (*lpszArg == '-' || *lpszArg == '/') ? lpszArg + 1 : lpszArg;
 }
 
-bool IsDecimalDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDecimalDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 

@@ -27,7 +27,9 @@ BOOL CFullScreenWnd::CreateFullScreen() {
 
 // Posted, not sent: default processing of WM_CLOSE destroys the window, and the handler
 // that decided to close must not run on a destroyed window.
-void CFullScreenWnd::CloseShow() { PostMessage(WM_CLOSE, 0, 0); }
+void CFullScreenWnd::CloseShow() {
+    PostMessage(WM_CLOSE, 0, 0);
+}
 
 void CFullScreenWnd::OnSysCommand(UINT nID, LPARAM) {
     // The whole value is compared: the low four bits are not masked.

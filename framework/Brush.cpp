@@ -5,6 +5,10 @@ IMPLEMENT_DYNAMIC(CBrush, CGdiObject)
 CBrush::CBrush() = default;
 CBrush::~CBrush() = default;
 
-BOOL CBrush::CreateSolidBrush(COLORREF crColor) { return Attach(::CreateSolidBrush(crColor)); }
+BOOL CBrush::CreateSolidBrush(COLORREF crColor) {
+    return Attach(::CreateSolidBrush(crColor));
+}
 
-CBrush* CBrush::FromHandle(HBRUSH hBrush) { return FromHandleAs<CBrush>(hBrush); }
+CBrush* CBrush::FromHandle(HBRUSH hBrush) {
+    return FromHandleAs<CBrush>(hBrush);
+}

@@ -29,7 +29,9 @@ IMPLEMENT_DYNAMIC(CDC, CObject)
 
 CDC::CDC() = default;
 
-CDC::~CDC() { DeleteDC(); }
+CDC::~CDC() {
+    DeleteDC();
+}
 
 BOOL CDC::Attach(HDC hDC) {
     if (hDC == nullptr || m_hDC != nullptr) {
@@ -49,7 +51,9 @@ HDC CDC::Detach() {
     return hDC;
 }
 
-BOOL CDC::CreateCompatibleDC(CDC* pDC) { return Attach(::CreateCompatibleDC(pDC != nullptr ? pDC->m_hDC : nullptr)); }
+BOOL CDC::CreateCompatibleDC(CDC* pDC) {
+    return Attach(::CreateCompatibleDC(pDC != nullptr ? pDC->m_hDC : nullptr));
+}
 
 BOOL CDC::DeleteDC() {
     if (m_hDC == nullptr) {
@@ -58,34 +62,50 @@ BOOL CDC::DeleteDC() {
     return ::DeleteDC(Detach());
 }
 
-CDC* CDC::FromHandle(HDC hDC) { return GetDcMap().FromHandle<CDC>(hDC); }
+CDC* CDC::FromHandle(HDC hDC) {
+    return GetDcMap().FromHandle<CDC>(hDC);
+}
 
-void CDC::DeleteTempMap() { GetDcMap().DeleteTemporaries(); }
+void CDC::DeleteTempMap() {
+    GetDcMap().DeleteTemporaries();
+}
 
 HGDIOBJ CDC::SelectHandle(const CGdiObject* pObject) {
     return ::SelectObject(m_hDC, pObject != nullptr ? pObject->m_hObject : nullptr);
 }
 
-CPen* CDC::SelectObject(CPen* pPen) { return CPen::FromHandle(static_cast<HPEN>(SelectHandle(pPen))); }
+CPen* CDC::SelectObject(CPen* pPen) {
+    return CPen::FromHandle(static_cast<HPEN>(SelectHandle(pPen)));
+}
 
-CBrush* CDC::SelectObject(CBrush* pBrush) { return CBrush::FromHandle(static_cast<HBRUSH>(SelectHandle(pBrush))); }
+CBrush* CDC::SelectObject(CBrush* pBrush) {
+    return CBrush::FromHandle(static_cast<HBRUSH>(SelectHandle(pBrush)));
+}
 
-CFont* CDC::SelectObject(CFont* pFont) { return CFont::FromHandle(static_cast<HFONT>(SelectHandle(pFont))); }
+CFont* CDC::SelectObject(CFont* pFont) {
+    return CFont::FromHandle(static_cast<HFONT>(SelectHandle(pFont)));
+}
 
 CBitmap* CDC::SelectObject(CBitmap* pBitmap) {
     return CBitmap::FromHandle(static_cast<HBITMAP>(SelectHandle(pBitmap)));
 }
 
-CGdiObject* CDC::SelectObject(CGdiObject* pObject) { return CGdiObject::FromHandle(SelectHandle(pObject)); }
+CGdiObject* CDC::SelectObject(CGdiObject* pObject) {
+    return CGdiObject::FromHandle(SelectHandle(pObject));
+}
 
-HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) { return ::SelectObject(m_hDC, hObject); }
+HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) {
+    return ::SelectObject(m_hDC, hObject);
+}
 
 CPalette* CDC::SelectPalette(CPalette* pPalette, BOOL bForceBackground) {
     HPALETTE hPalette = pPalette != nullptr ? static_cast<HPALETTE>(pPalette->m_hObject) : nullptr;
     return CPalette::FromHandle(::SelectPalette(m_hDC, hPalette, bForceBackground));
 }
 
-UINT CDC::RealizePalette() { return ::RealizePalette(m_hDC); }
+UINT CDC::RealizePalette() {
+    return ::RealizePalette(m_hDC);
+}
 
 int CDC::SelectClipRgn(CRgn* pRgn) {
     return ::SelectClipRgn(m_hDC, pRgn != nullptr ? static_cast<HRGN>(pRgn->m_hObject) : nullptr);
@@ -97,22 +117,31 @@ CPoint CDC::MoveTo(int x, int y) {
     return CPoint(previous);
 }
 
-BOOL CDC::LineTo(int x, int y) { return ::LineTo(m_hDC, x, y); }
+BOOL CDC::LineTo(int x, int y) {
+    return ::LineTo(m_hDC, x, y);
+}
 
 void CDC::FillRect(LPCRECT lpRect, CBrush* pBrush) {
     ::FillRect(m_hDC, lpRect, pBrush != nullptr ? static_cast<HBRUSH>(pBrush->m_hObject) : nullptr);
 }
 
 BOOL CDC::BitBlt(int x, int y, int nWidth, int nHeight, CDC* pSrcDC, int xSrc, int ySrc, DWORD dwRop) {
-    return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC != nullptr ? pSrcDC->m_hDC : nullptr, xSrc, ySrc, dwRop);
+    return ::BitBlt(m_hDC, x, y, nWidth, nHeight, pSrcDC != nullptr ? pSrcDC->m_hDC : nullptr, xSrc, ySrc,
+                    dwRop);
 }
 
-COLORREF CDC::SetTextColor(COLORREF crColor) { return ::SetTextColor(m_hDC, crColor); }
+COLORREF CDC::SetTextColor(COLORREF crColor) {
+    return ::SetTextColor(m_hDC, crColor);
+}
 
-COLORREF CDC::SetBkColor(COLORREF crColor) { return ::SetBkColor(m_hDC, crColor); }
+COLORREF CDC::SetBkColor(COLORREF crColor) {
+    return ::SetBkColor(m_hDC, crColor);
+}
 
 int CDC::DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
     return ::DrawTextA(m_hDC, lpszString, nCount, lpRect, nFormat);
 }
 
-int CDC::GetDeviceCaps(int nIndex) const { return ::GetDeviceCaps(m_hAttribDC, nIndex); }
+int CDC::GetDeviceCaps(int nIndex) const {
+    return ::GetDeviceCaps(m_hAttribDC, nIndex);
+}

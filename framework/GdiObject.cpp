@@ -9,7 +9,9 @@ CHandleMap<CGdiObject, HGDIOBJ, GdiHandleTraits>& AfxGdiHandleMap() {
 
 CGdiObject::CGdiObject() = default;
 
-CGdiObject::~CGdiObject() { DeleteObject(); }
+CGdiObject::~CGdiObject() {
+    DeleteObject();
+}
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
     if (hObject == nullptr || m_hObject != nullptr) {
@@ -36,6 +38,10 @@ BOOL CGdiObject::DeleteObject() {
     return ::DeleteObject(Detach());
 }
 
-CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) { return FromHandleAs<CGdiObject>(hObject); }
+CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject) {
+    return FromHandleAs<CGdiObject>(hObject);
+}
 
-void CGdiObject::DeleteTempMap() { AfxGdiHandleMap().DeleteTemporaries(); }
+void CGdiObject::DeleteTempMap() {
+    AfxGdiHandleMap().DeleteTemporaries();
+}

@@ -9,4 +9,6 @@ BOOL CPen::CreatePen(int nPenStyle, int nWidth, COLORREF crColor) {
     return Attach(::CreatePen(nPenStyle, nWidth, crColor));
 }
 
-CPen* CPen::FromHandle(HPEN hPen) { return FromHandleAs<CPen>(hPen); }
+CPen* CPen::FromHandle(HPEN hPen) {
+    return FromHandleAs<CPen>(hPen);
+}

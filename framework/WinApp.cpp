@@ -40,7 +40,9 @@ CWinApp::~CWinApp() {
     }
 }
 
-BOOL CWinApp::InitInstance() { return TRUE; }
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
 
 int CWinApp::Run() {
     for (;;) {
@@ -55,9 +57,13 @@ int CWinApp::Run() {
     return ExitInstance();
 }
 
-int CWinApp::ExitInstance() { return static_cast<int>(m_msgCur.wParam); }
+int CWinApp::ExitInstance() {
+    return static_cast<int>(m_msgCur.wParam);
+}
 
-BOOL CWinApp::Enable3dControls() { return TRUE; }
+BOOL CWinApp::Enable3dControls() {
+    return TRUE;
+}
 
 void CWinApp::SetRegistryKey(LPCSTR lpszRegistryKey) {
     m_strRegistryKey = lpszRegistryKey;
@@ -104,13 +110,15 @@ BOOL CWinApp::WriteProfileInt(LPCSTR lpszSection, LPCSTR lpszEntry, int nValue) 
         return FALSE;
     }
     const DWORD dwValue = static_cast<DWORD>(nValue);
-    const LSTATUS status = ::RegSetValueExA(hKey, lpszEntry, 0, REG_DWORD, reinterpret_cast<const BYTE*>(&dwValue),
-                                            sizeof dwValue);
+    const LSTATUS status = ::RegSetValueExA(hKey, lpszEntry, 0, REG_DWORD,
+                                            reinterpret_cast<const BYTE*>(&dwValue), sizeof dwValue);
     ::RegCloseKey(hKey);
     return status == ERROR_SUCCESS;
 }
 
-void CWinApp::OnHelp() { AfxNotSupported("CWinApp::OnHelp (no help file)"); }
+void CWinApp::OnHelp() {
+    AfxNotSupported("CWinApp::OnHelp (no help file)");
+}
 
 void CWinApp::SetCurrentHandles(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdShow) {
     m_hInstance = hInstance;
@@ -124,15 +132,22 @@ void CWinApp::SetCurrentHandles(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdSh
     }
 }
 
-CWinApp* AfxGetApp() { return g_pApp; }
-
-CWnd* AfxGetMainWnd() { return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr; }
-
-HINSTANCE AfxGetInstanceHandle() {
-    return g_pApp != nullptr && g_pApp->m_hInstance != nullptr ? g_pApp->m_hInstance : ::GetModuleHandleA(nullptr);
+CWinApp* AfxGetApp() {
+    return g_pApp;
 }
 
-HINSTANCE AfxGetResourceHandle() { return AfxGetInstanceHandle(); }
+CWnd* AfxGetMainWnd() {
+    return g_pApp != nullptr ? g_pApp->m_pMainWnd : nullptr;
+}
+
+HINSTANCE AfxGetInstanceHandle() {
+    return g_pApp != nullptr && g_pApp->m_hInstance != nullptr ? g_pApp->m_hInstance
+                                                               : ::GetModuleHandleA(nullptr);
+}
+
+HINSTANCE AfxGetResourceHandle() {
+    return AfxGetInstanceHandle();
+}
 
 BOOL AfxWinInit(HINSTANCE hInstance, HINSTANCE, LPSTR lpCmdLine, int nCmdShow) {
     if (g_pApp == nullptr) {

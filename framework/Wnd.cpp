@@ -63,11 +63,17 @@ HWND CWnd::Detach() {
     return hWnd;
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd) { return GetWndMap().FromHandle<CWnd>(hWnd); }
+CWnd* CWnd::FromHandle(HWND hWnd) {
+    return GetWndMap().FromHandle<CWnd>(hWnd);
+}
 
-CWnd* CWnd::FromHandlePermanent(HWND hWnd) { return GetWndMap().LookupPermanent(hWnd); }
+CWnd* CWnd::FromHandlePermanent(HWND hWnd) {
+    return GetWndMap().LookupPermanent(hWnd);
+}
 
-void CWnd::DeleteTempMap() { GetWndMap().DeleteTemporaries(); }
+void CWnd::DeleteTempMap() {
+    GetWndMap().DeleteTemporaries();
+}
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, int x, int y,
                     int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
@@ -92,12 +98,12 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
     return TRUE;
 }
 
-BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                    CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
     HWND hWndParent = pParentWnd != nullptr ? pParentWnd->m_hWnd : nullptr;
-    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top, rect.right - rect.left,
-                    rect.bottom - rect.top, hWndParent, reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)),
-                    lpParam);
+    return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                    rect.right - rect.left, rect.bottom - rect.top, hWndParent,
+                    reinterpret_cast<HMENU>(static_cast<UINT_PTR>(nID)), lpParam);
 }
 
 BOOL CWnd::DestroyWindow() {
@@ -107,15 +113,25 @@ BOOL CWnd::DestroyWindow() {
     return ::DestroyWindow(m_hWnd);
 }
 
-void CWnd::GetClientRect(LPRECT lpRect) const { ::GetClientRect(m_hWnd, lpRect); }
+void CWnd::GetClientRect(LPRECT lpRect) const {
+    ::GetClientRect(m_hWnd, lpRect);
+}
 
-void CWnd::GetWindowRect(LPRECT lpRect) const { ::GetWindowRect(m_hWnd, lpRect); }
+void CWnd::GetWindowRect(LPRECT lpRect) const {
+    ::GetWindowRect(m_hWnd, lpRect);
+}
 
-CWnd* CWnd::GetParent() const { return FromHandle(::GetParent(m_hWnd)); }
+CWnd* CWnd::GetParent() const {
+    return FromHandle(::GetParent(m_hWnd));
+}
 
-CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+CDC* CWnd::GetDC() {
+    return CDC::FromHandle(::GetDC(m_hWnd));
+}
 
-int CWnd::ReleaseDC(CDC* pDC) { return ::ReleaseDC(m_hWnd, pDC != nullptr ? pDC->m_hDC : nullptr); }
+int CWnd::ReleaseDC(CDC* pDC) {
+    return ::ReleaseDC(m_hWnd, pDC != nullptr ? pDC->m_hDC : nullptr);
+}
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
     return ::SetTimer(m_hWnd, nIDEvent, nElapse, lpfnTimer);
@@ -135,7 +151,9 @@ LRESULT CWnd::SendDlgItemMessage(int nID, UINT message, WPARAM wParam, LPARAM lP
 
 namespace {
 
-RECT ScreenRect() { return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)}; }
+RECT ScreenRect() {
+    return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
 
 // Where to centre: the parent's client area for a child, else the owner's window, else
 // the screen.
@@ -171,7 +189,8 @@ void CWnd::CenterWindow(CWnd* pAlternateOwner) {
     const LONG width = rcWindow.right - rcWindow.left;
     const LONG height = rcWindow.bottom - rcWindow.top;
     RECT rcBounds;
-    const RECT rcArea = CentringArea(m_hWnd, pAlternateOwner != nullptr ? pAlternateOwner->m_hWnd : nullptr, &rcBounds);
+    const RECT rcArea =
+        CentringArea(m_hWnd, pAlternateOwner != nullptr ? pAlternateOwner->m_hWnd : nullptr, &rcBounds);
     LONG left = (rcArea.left + rcArea.right) / 2 - width / 2;
     LONG top = (rcArea.top + rcArea.bottom) / 2 - height / 2;
     left = KeepInside(left, width, rcBounds.left, rcBounds.right);
@@ -260,9 +279,13 @@ CWnd::CurrentMessage::CurrentMessage(HWND hWnd, UINT message, WPARAM wParam, LPA
     t_currentMessage.lParam = lParam;
 }
 
-CWnd::CurrentMessage::~CurrentMessage() { t_currentMessage = m_previous; }
+CWnd::CurrentMessage::~CurrentMessage() {
+    t_currentMessage = m_previous;
+}
 
-const MSG* AfxGetCurrentMessage() { return &t_currentMessage; }
+const MSG* AfxGetCurrentMessage() {
+    return &t_currentMessage;
+}
 
 LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
     CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
@@ -287,8 +310,9 @@ LPCSTR AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackgrou
     static std::set<std::string> registeredNames;
     HINSTANCE hInstance = AfxGetInstanceHandle();
     char szName[128];
-    std::snprintf(szName, sizeof szName, "VarnoClass:%p:%x:%p:%p:%p", static_cast<void*>(hInstance), nClassStyle,
-                  static_cast<void*>(hCursor), static_cast<void*>(hbrBackground), static_cast<void*>(hIcon));
+    std::snprintf(szName, sizeof szName, "VarnoClass:%p:%x:%p:%p:%p", static_cast<void*>(hInstance),
+                  nClassStyle, static_cast<void*>(hCursor), static_cast<void*>(hbrBackground),
+                  static_cast<void*>(hIcon));
     auto [it, bNew] = registeredNames.insert(szName);
     if (bNew) {
         WNDCLASSA wc = {};

@@ -40,7 +40,8 @@ LRESULT AfxOnActivateApp(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
 
 template <auto pfn>
 LRESULT AfxOnMouse(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
-    (AfxHandlerTarget<pfn>(p)->*pfn)(static_cast<UINT>(wParam), CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
+    (AfxHandlerTarget<pfn>(p)->*pfn)(static_cast<UINT>(wParam),
+                                     CPoint(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)));
     return 0;
 }
 

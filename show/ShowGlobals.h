@@ -20,9 +20,9 @@ constexpr int kTwoVertexCount = 17;
 // The emblem's numerals as offsets from its centre, before scaling.
 constexpr POINT kSevenOutline[kSevenVertexCount] = {{-220, -100}, {-20, -100}, {-120, 100},
                                                     {-160, 100},  {-80, -60},  {-220, -60}};
-constexpr POINT kTwoOutline[kTwoVertexCount] = {{20, -20},  {20, -80},  {40, -100}, {200, -100}, {220, -80}, {220, 0},
-                                                {100, 60},  {220, 60},  {220, 100}, {20, 100},   {20, 60},   {180, -20},
-                                                {180, -40}, {160, -60}, {80, -60},  {60, -40},   {60, -20}};
+constexpr POINT kTwoOutline[kTwoVertexCount] = {
+    {20, -20}, {20, -80}, {40, -100}, {200, -100}, {220, -80}, {220, 0},  {100, 60}, {220, 60}, {220, 100},
+    {20, 100}, {20, 60},  {180, -20}, {180, -40},  {160, -60}, {80, -60}, {60, -40}, {60, -20}};
 
 extern CPolarPoint g_polarSeven[kSevenVertexCount];
 extern CPolarPoint g_polarTwo[kTwoVertexCount];

@@ -40,9 +40,9 @@ protected:
     }
 
     bool ReadUseSound(DWORD* pValue) {
-        return varno_test::ReadRegistryDword(std::string("Software\\Talbek Reredivid\\") + theApp.m_pszAppName +
-                                                 "\\Config",
-                                             "Use Sound", pValue);
+        return varno_test::ReadRegistryDword(
+            std::string("Software\\Talbek Reredivid\\") + theApp.m_pszAppName + "\\Config", "Use Sound",
+            pValue);
     }
 
     // The dialog was the main window: its destruction posted the quit message, which a
@@ -60,7 +60,8 @@ protected:
 
 TEST_F(SaverModesTest, ArgumentsThatNameNoModeEndAtOnceWithoutAWindow) {
     const std::vector<std::vector<std::string>> cases = {
-        {"x"}, {"--s"}, {"//c"}, {"ss"}, {"/c:"}, {"/c:12x"}, {"p"}, {"p", "0"}, {"p", "abc"}, {"p", "424242"},
+        {"x"},      {"--s"}, {"//c"},    {"ss"},       {"/c:"},
+        {"/c:12x"}, {"p"},   {"p", "0"}, {"p", "abc"}, {"p", "424242"},
     };
     for (const auto& args : cases) {
         DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, true, IDCANCEL); });
@@ -72,7 +73,8 @@ TEST_F(SaverModesTest, ArgumentsThatNameNoModeEndAtOnceWithoutAWindow) {
 }
 
 TEST_F(SaverModesTest, SettingsDialogOpensForEveryConfigureForm) {
-    const std::vector<std::vector<std::string>> cases = {{}, {"c"}, {"C"}, {"-c"}, {"/C"}, {"/c:1234"}, {"c:7"}};
+    const std::vector<std::vector<std::string>> cases = {{},     {"c"},       {"C"},  {"-c"},
+                                                         {"/C"}, {"/c:1234"}, {"c:7"}};
     for (const auto& args : cases) {
         DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, true, IDCANCEL); });
         EXPECT_FALSE(Start(args)) << "settings never run a message loop";

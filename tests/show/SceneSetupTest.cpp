@@ -95,7 +95,8 @@ TEST_P(SceneSetupTest, CreatesTheDrawingObjects) {
     LOGBRUSH brush;
     ASSERT_EQ(::GetObjectA(m_pWnd->m_brRed.m_hObject, sizeof brush, &brush), static_cast<int>(sizeof brush));
     EXPECT_EQ(brush.lbColor, RGB(255, 0, 0));
-    ASSERT_EQ(::GetObjectA(m_pWnd->m_brBlack.m_hObject, sizeof brush, &brush), static_cast<int>(sizeof brush));
+    ASSERT_EQ(::GetObjectA(m_pWnd->m_brBlack.m_hObject, sizeof brush, &brush),
+              static_cast<int>(sizeof brush));
     EXPECT_EQ(brush.lbColor, RGB(0, 0, 0));
 
     LOGPEN pen;

@@ -13,7 +13,8 @@ CShowWnd* CreateShowPopup(int width, int height) {
 }
 
 CShowWnd* CreateShowChild(int width, int height) {
-    HWND hParent = reinterpret_cast<HWND>(static_cast<uintptr_t>(Headless().CreateForeignWindow(width, height)));
+    HWND hParent =
+        reinterpret_cast<HWND>(static_cast<uintptr_t>(Headless().CreateForeignWindow(width, height)));
     auto* pWnd = new CShowWnd(TRUE);
     if (!pWnd->Create(0, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(hParent))) {
         return nullptr;
@@ -21,7 +22,9 @@ CShowWnd* CreateShowChild(int width, int height) {
     return pWnd;
 }
 
-void Tick(CWnd* pWnd) { pWnd->SendMessage(WM_TIMER, kShowTimerId, 0); }
+void Tick(CWnd* pWnd) {
+    pWnd->SendMessage(WM_TIMER, kShowTimerId, 0);
+}
 
 COLORREF PixelAt(HWND hWnd, int x, int y) {
     HDC hdc = ::GetDC(hWnd);

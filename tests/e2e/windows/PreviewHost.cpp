@@ -43,14 +43,15 @@ HWND CreateHostWindow() {
     wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
     wc.lpszClassName = "VarnoPreviewHost";
     RegisterClassA(&wc);
-    return CreateWindowExA(0, wc.lpszClassName, "Preview host", WS_POPUP | WS_VISIBLE, 50, 50, kWidth, kHeight,
-                           nullptr, nullptr, wc.hInstance, nullptr);
+    return CreateWindowExA(0, wc.lpszClassName, "Preview host", WS_POPUP | WS_VISIBLE, 50, 50, kWidth,
+                           kHeight, nullptr, nullptr, wc.hInstance, nullptr);
 }
 
 bool StartSaver(const char* saver, HWND host, PROCESS_INFORMATION* process) {
-    std::string commandLine = std::string("\"") + saver + "\" /p " +
-                              std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(host))) +
-                              " ignored argument";
+    std::string commandLine =
+        std::string("\"") + saver + "\" /p " +
+        std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(host))) +
+        " ignored argument";
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     return CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,

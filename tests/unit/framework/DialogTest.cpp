@@ -37,7 +37,9 @@ protected:
     }
 };
 
-void Press(CCheckDialog& dlg, int nID) { dlg.PostMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0); }
+void Press(CCheckDialog& dlg, int nID) {
+    dlg.PostMessage(WM_COMMAND, MAKEWPARAM(nID, BN_CLICKED), 0);
+}
 
 class DialogTest : public ::testing::Test {
 protected:

@@ -6,7 +6,9 @@
 
 namespace {
 
-bool IsLiveObject(HGDIOBJ hObject) { return ::GetObjectType(hObject) != 0; }
+bool IsLiveObject(HGDIOBJ hObject) {
+    return ::GetObjectType(hObject) != 0;
+}
 
 TEST(GdiWrapperTest, WrapperDeletesItsHandleWhenDestroyedButNotAfterDetach) {
     HGDIOBJ hOwned = nullptr;

@@ -50,8 +50,8 @@ TEST_F(ProfileTest, SectionsAreSeparateKeys) {
 
 TEST_F(ProfileTest, ValueOfAnotherTypeGivesTheDefault) {
     HKEY hKey = nullptr;
-    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, SectionPath("Config").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
-                                &hKey, nullptr),
+    ASSERT_EQ(::RegCreateKeyExA(HKEY_CURRENT_USER, SectionPath("Config").c_str(), 0, nullptr, 0, KEY_WRITE,
+                                nullptr, &hKey, nullptr),
               ERROR_SUCCESS);
     const char text[] = "0";
     ::RegSetValueExA(hKey, "Use Sound", 0, REG_SZ, reinterpret_cast<const BYTE*>(text), sizeof text);

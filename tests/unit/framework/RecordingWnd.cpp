@@ -62,7 +62,9 @@ void CDerivedRecordingWnd::OnTimer(UINT_PTR nIDEvent) {
     Default();
 }
 
-void CDerivedRecordingWnd::OnCommand100() { m_handled.push_back("command 100"); }
+void CDerivedRecordingWnd::OnCommand100() {
+    m_handled.push_back("command 100");
+}
 
 void CDerivedRecordingWnd::OnMouseMove(UINT, CPoint point) {
     m_handled.push_back("derived mousemove");

@@ -28,11 +28,10 @@ TEST(PolarPointTest, ScreenPointTruncatesTowardZero) {
     };
     const double pi = std::acos(-1.0);
     const Case cases[] = {
-        {0.0, 12.9, {112, 50}},      // 12.9 -> 12
-        {pi, 12.9, {88, 50}},        // -12.9 -> -12, not -13
-        {pi / 2, 7.99, {100, 57}},   // y downward
-        {-pi / 2, 7.99, {100, 43}},
-        {pi / 4, 10.0, {107, 57}},   // 7.07 -> 7 on both axes
+        {0.0, 12.9, {112, 50}},                                 // 12.9 -> 12
+        {pi, 12.9, {88, 50}},                                   // -12.9 -> -12, not -13
+        {pi / 2, 7.99, {100, 57}},                              // y downward
+        {-pi / 2, 7.99, {100, 43}}, {pi / 4, 10.0, {107, 57}},  // 7.07 -> 7 on both axes
     };
     for (const Case& c : cases) {
         CPolarPoint vertex;

@@ -19,7 +19,9 @@ void StartHeadlessFramework(int argc, char** argv) {
     AfxWinInit(::GetModuleHandleA(nullptr), nullptr, emptyCommandLine, SW_SHOWNORMAL);
 }
 
-port::HeadlessBackend& Headless() { return *port::CurrentHeadless(); }
+port::HeadlessBackend& Headless() {
+    return *port::CurrentHeadless();
+}
 
 ScopedSettingsHome::ScopedSettingsHome() {
     const char* previous = std::getenv("XDG_CONFIG_HOME");
@@ -91,7 +93,8 @@ bool ReadRegistryDword(const std::string& keyPath, const char* valueName, DWORD*
     }
     DWORD type = REG_NONE;
     DWORD size = sizeof(DWORD);
-    const LSTATUS status = ::RegQueryValueExA(hKey, valueName, nullptr, &type, reinterpret_cast<LPBYTE>(pValue), &size);
+    const LSTATUS status =
+        ::RegQueryValueExA(hKey, valueName, nullptr, &type, reinterpret_cast<LPBYTE>(pValue), &size);
     ::RegCloseKey(hKey);
     if (pType != nullptr) {
         *pType = type;

@@ -49,6 +49,7 @@ bool TakeQueuedMessage(HWND hWnd, UINT message, MSG* pMsg = nullptr);
 void DiscardQueuedMessages();
 
 // Reads a registry DWORD below HKEY_CURRENT_USER directly, without the framework.
-bool ReadRegistryDword(const std::string& keyPath, const char* valueName, DWORD* pValue, DWORD* pType = nullptr);
+bool ReadRegistryDword(const std::string& keyPath, const char* valueName, DWORD* pValue,
+                       DWORD* pType = nullptr);
 
 }  // namespace varno_test
