@@ -216,7 +216,7 @@ TEST(Dibs, MalformedPackedDibsAreRefused) {
 TEST(Dibs, CreateDibitmapFollowsTheDcAndGetDibitsReadsBack) {
     Dib dib = IndexedPicture(6, 3, 8);
     PixelCanvas canvas(1, 1);
-    HBITMAP colour = CreateDIBitmap(canvas.Dc(), &dib.Info()->bmiHeader, 4 /* CBM_INIT */, dib.pixels.data(),
+    HBITMAP colour = CreateDIBitmap(canvas.Dc(), &dib.Info()->bmiHeader, CBM_INIT, dib.pixels.data(),
                                     dib.Info(), DIB_RGB_COLORS);
     BITMAP info;
     ASSERT_EQ(GetObjectA(colour, sizeof info, &info), int(sizeof info));

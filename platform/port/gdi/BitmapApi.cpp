@@ -16,9 +16,6 @@ using port::Surface;
 namespace {
 
 constexpr long long kMaxBitmapPixels = 1LL << 28;
-#ifndef CBM_INIT
-constexpr DWORD CBM_INIT = 4;
-#endif
 
 HBITMAP NewBitmap(int width, int height, int bitsPixel, const char* call) {
     if (width < 0 || height < 0 || (long long)width * height > kMaxBitmapPixels) {

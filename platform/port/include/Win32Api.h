@@ -559,6 +559,11 @@ typedef struct _SECURITY_ATTRIBUTES {
 #define STM_SETIMAGE 0x0172
 #define STM_GETIMAGE 0x0173
 
+// Edit styles
+#define ES_LEFT 0x0000L
+#define ES_MULTILINE 0x0004L
+#define ES_AUTOHSCROLL 0x0080L
+
 // Dialog and message-box results and styles
 #define IDOK 1
 #define IDCANCEL 2
@@ -675,6 +680,7 @@ typedef struct _SECURITY_ATTRIBUTES {
 #define WHITENESS 0x00FF0062
 #define DIB_RGB_COLORS 0
 #define DIB_PAL_COLORS 1
+#define CBM_INIT 0x04L
 #define BI_RGB 0L
 #define BI_RLE8 1L
 #define BI_RLE4 2L
