@@ -15,7 +15,7 @@ TEST(MulDiv, RoundsToNearestAndReportsOverflowAsMinusOne) {
         {3, -1, 2, -2},
         {7, 1, 0, -1},             // division by zero
         {INT_MAX, 2, 1, -1},       // does not fit
-        {INT_MAX, 4, 2, INT_MAX},  // the product may exceed 32 bits
+        {INT_MAX, 2, 2, INT_MAX},  // the product may exceed 32 bits
         {-25, 96, 72, -33},
     };
     for (const Case& c : cases)
