@@ -2,20 +2,14 @@
 
 #include "PngWriter.h"
 #include "ShowWnd.h"
-#include "WinApp.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "kernel/ModuleResources.h"
 #include "mm/AudioOutput.h"
 #include "mm/PullAudioSink.h"
 #include "mm/SoundEvents.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -39,31 +33,6 @@ ShowRecorder::ShowRecorder(const RecorderOptions& options) : m_options(options) 
 ShowRecorder::~ShowRecorder() {
     port::SetResourceLookupObserver(nullptr);
     port::SetSoundObserver(nullptr);
-    RemovePrivateSettings();
-}
-
-// The recording's "Use Sound" lives in a settings store of its own, so that a recording
-// neither reads nor changes the user's choice.
-bool ShowRecorder::UsePrivateSettings() {
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/varno-record-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    if (mkdtemp(buffer.data()) == nullptr)
-        return false;
-    m_settingsDir = buffer.data();
-    setenv("XDG_CONFIG_HOME", m_settingsDir.c_str(), 1);
-    CWinApp* app = AfxGetApp();
-    app->SetRegistryKey("Talbek Reredivid");
-    return app->WriteProfileInt("Config", "Use Sound", m_options.sound ? 1 : 0);
-}
-
-void ShowRecorder::RemovePrivateSettings() {
-    if (!m_settingsDir.empty()) {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_settingsDir, ignored);
-        m_settingsDir.clear();
-    }
 }
 
 void ShowRecorder::ObserveResourcesAndSound() {
@@ -154,7 +123,9 @@ int ShowRecorder::Run() {
     auto backend = std::make_unique<port::HeadlessBackend>(screen);
     m_backend = backend.get();
     port::InstallBackend(std::move(backend));
-    if (!UsePrivateSettings()) {
+    // The recording's "Use Sound" lives in a settings store of its own, so that a recording
+    // neither reads nor changes the user's choice.
+    if (!m_settings.UseSound(m_options.sound)) {
         std::fprintf(stderr, "varno-record: cannot make a private settings store\n");
         return 1;
     }
@@ -177,7 +148,8 @@ int ShowRecorder::Run() {
         }
     }
     if (!m_options.ticks && !m_leftSpotlights) {
-        std::fprintf(stderr, "varno-record: the show did not come back to the spotlights within %ld ticks\n", limit);
+        std::fprintf(stderr, "varno-record: the show did not come back to the spotlights within %ld ticks\n",
+                     limit);
         return 1;
     }
     CloseShowWindow();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "EventLog.h"
+#include "PrivateSettings.h"
 #include "RecorderOptions.h"
 
 #include <memory>
@@ -22,8 +23,6 @@ public:
     int Run();
 
 private:
-    bool UsePrivateSettings();
-    void RemovePrivateSettings();
     void ObserveResourcesAndSound();
     bool OpenShowWindow();
     void RunTick(long tick);
@@ -38,5 +37,5 @@ private:
     CShowWnd* m_show = nullptr;
     short m_lastScene = 0;
     bool m_leftSpotlights = false;
-    std::string m_settingsDir;
+    PrivateSettings m_settings;
 };
