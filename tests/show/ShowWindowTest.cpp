@@ -1,4 +1,6 @@
 // The show window's construction, destruction, paint and timer rules.
+#include "Dib.h"
+#include "DibPalette.h"
 #include "ShowGlobals.h"
 #include "ShowTestSupport.h"
 #include "mm/SoundEvents.h"
@@ -90,6 +92,31 @@ TEST_F(ShowWindowTest, DestructionStopsTheSound) {
 
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].clip, nullptr);
+}
+
+// Picture objects that report their own deletion.
+struct CCountedDIB : CDIB {
+    explicit CCountedDIB(int* pDeleted) : m_pDeleted(pDeleted) {}
+    ~CCountedDIB() override { ++*m_pDeleted; }
+    int* m_pDeleted;
+};
+struct CCountedPalette : CDIBPalette {
+    explicit CCountedPalette(int* pDeleted) : m_pDeleted(pDeleted) {}
+    ~CCountedPalette() override { ++*m_pDeleted; }
+    int* m_pDeleted;
+};
+
+TEST_F(ShowWindowTest, DestructionDeletesThePictureObjects) {
+    int nDeletedDIBs = 0;
+    int nDeletedPalettes = 0;
+    auto* pWnd = new CShowWnd(TRUE);
+    pWnd->m_pDIB = new CCountedDIB(&nDeletedDIBs);
+    pWnd->m_pPalette = new CCountedPalette(&nDeletedPalettes);
+
+    delete pWnd;
+
+    EXPECT_EQ(nDeletedDIBs, 1);
+    EXPECT_EQ(nDeletedPalettes, 1);
 }
 
 TEST_F(ShowWindowTest, FirstPaintBlacksOutTheClientAndStartsTheShowTimer) {
