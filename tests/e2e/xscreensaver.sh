@@ -222,7 +222,7 @@ resize)
     # Laid out for the old size, the show would keep to the left 300 columns; laid out
     # anew, its spotlights and emblem reach into the right half of the window.
     reached=0
-    for shot in 1 2 3 4 5 6; do
+    for _ in 1 2 3 4 5 6; do
         capture "$host" resized
         convert "$work/resized.png" -crop 300x450+300+0 +repage "$work/outside.png"
         read -r total black _ _ < <(colour_census "$work/outside.png")
@@ -259,7 +259,7 @@ root-window)
 bad-options)
     for args in "-fps" "s" "--" "-window-id" "-window-id 0" "-window-id junk" "-root extra"; do
         # shellcheck disable=SC2086
-        DISPLAY= "$hack" $args >"$work/out" 2>"$work/err"
+        DISPLAY='' "$hack" $args >"$work/out" 2>"$work/err"
         status=$?
         [ "$status" -eq 1 ] || fail "\"$args\" ended with status $status"
         grep -q "^usage: varno" "$work/err" || fail "\"$args\" printed no usage: $(cat "$work/err")"
