@@ -9,10 +9,12 @@ using namespace port::user;
 
 namespace {
 
+// A borderless window exactly the size of the screen is what the desktop calls a
+// full-screen window; any other size stays the size it was asked for.
 bool CoversScreen(const RECT& rect) {
     Backend& backend = CurrentBackend();
-    return rect.left <= 0 && rect.top <= 0 && rect.right >= backend.ScreenWidth() &&
-           rect.bottom >= backend.ScreenHeight();
+    return rect.left == 0 && rect.top == 0 && rect.right == backend.ScreenWidth() &&
+           rect.bottom == backend.ScreenHeight();
 }
 
 bool CreateNativeWindow(WindowRecord* window) {
