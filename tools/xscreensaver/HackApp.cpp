@@ -46,7 +46,9 @@ BOOL CHackApp::InitInstance() {
     }
     if (m_options.target == HackTarget::OwnWindow)
         return OpenOwnWindow();
-    uint64_t windowId = m_options.windowId != 0 ? m_options.windowId : RootWindowId();
+    const uint64_t windowId = m_options.windowId != 0 ? m_options.windowId : RootWindowId();
+    if (windowId == 0)
+        return Fail("cannot open the display to find its root window");
     return OpenInside(windowId);
 }
 
@@ -66,8 +68,10 @@ BOOL CHackApp::UseSound() {
 
 BOOL CHackApp::OpenInside(uint64_t windowId) {
     HWND hWndHost = reinterpret_cast<HWND>(static_cast<uintptr_t>(windowId));
+    // The id names an X window, whatever display system SDL would prefer otherwise.
+    setenv("SDL_VIDEODRIVER", "x11", 1);
     // Opens the display first, so that SIGTERM from here on ends the message loop.
-    if (windowId == 0 || !::IsWindow(hWndHost)) {
+    if (!::IsWindow(hWndHost)) {
         std::fprintf(stderr, "varno: no window 0x%llx to draw into\n",
                      static_cast<unsigned long long>(windowId));
         m_exitCode = 1;
