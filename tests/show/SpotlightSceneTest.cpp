@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -44,11 +46,17 @@ protected:
     }
 };
 
-class SpotlightTimelineTest : public SpotlightSceneTest, public ::testing::WithParamInterface<bool> {};
+// Sound on or off, full screen or preview: the timeline is the same.
+class SpotlightTimelineTest : public SpotlightSceneTest,
+                              public ::testing::WithParamInterface<std::tuple<bool, bool>> {};
 
-TEST_P(SpotlightTimelineTest, ActsRunForTheirClipsWithOrWithoutSound) {
-    const bool bSound = GetParam();
-    OpenShow(640, 480, bSound);
+TEST_P(SpotlightTimelineTest, ActsRunForTheirClips) {
+    const auto [bSound, bPreview] = GetParam();
+    if (bPreview) {
+        OpenShow(152, 112, bSound, true);
+    } else {
+        OpenShow(640, 480, bSound);
+    }
     const std::vector<ActTimes> acts = ExpectedActs(kStartMs + kTickMs);
 
     const int nTicks = StepThroughScene(1000);
@@ -81,8 +89,11 @@ TEST_P(SpotlightTimelineTest, ActsRunForTheirClipsWithOrWithoutSound) {
     EXPECT_EQ(stops[0].ms, acts[3].last);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sound, SpotlightTimelineTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "On" : "Off"; });
+INSTANTIATE_TEST_SUITE_P(SoundAndSize, SpotlightTimelineTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()), [](const auto& info) {
+                             return std::string(std::get<0>(info.param) ? "SoundOn" : "SoundOff") +
+                                    (std::get<1>(info.param) ? "Preview" : "FullScreen");
+                         });
 
 // Acts 2 to 4 open with the whole picture for 1500 ms, every act ends with it, and the
 // spotlight phase begins on a black screen.
