@@ -196,14 +196,15 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     }
     if ((window = FindWindow(hwnd)) == nullptr)
         return nullptr;
-    if (style & WS_VISIBLE)
-        SendShowAndActivate(window);
-    if ((window = FindWindow(hwnd)) == nullptr)
-        return nullptr;
+    // The window learns its size and place before it is shown and activated.
     SendTo(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->Width(), window->Height()));
     if ((window = FindWindow(hwnd)) == nullptr)
         return nullptr;
     SendTo(window, WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
+    if ((window = FindWindow(hwnd)) == nullptr)
+        return nullptr;
+    if (style & WS_VISIBLE)
+        SendShowAndActivate(window);
     return FindWindow(hwnd) ? hwnd : nullptr;
 }
 

@@ -38,8 +38,8 @@ protected:
 TEST_F(Windows, AVisiblePopupIsCreatedShownAndActivatedInWin32Order) {
     HWND hwnd = FullScreen();
     ASSERT_NE(hwnd, nullptr);
-    EXPECT_EQ(Messages(kLifecycle), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SHOWWINDOW, WM_ACTIVATEAPP,
-                                                        WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS, WM_SIZE, WM_MOVE}));
+    EXPECT_EQ(Messages(kLifecycle), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
+                                                        WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}));
     EXPECT_EQ(Last(WM_ACTIVATE)->wParam, static_cast<WPARAM>(WA_ACTIVE));
     EXPECT_EQ(GetActiveWindow(), hwnd);
     EXPECT_EQ(GetFocus(), hwnd);
@@ -109,6 +109,25 @@ TEST_F(Windows, AChildOfAnotherProgramsWindowEndsWithIt) {
     EXPECT_FALSE(IsWindow(child));
     EXPECT_FALSE(IsWindow(parent));
     EXPECT_FALSE(IsWindow(reinterpret_cast<HWND>(uintptr_t(0x7777777))));  // names no window at all
+}
+
+TEST_F(Windows, ActivationMovesToTheNextWindowBeforeTheActiveOneIsDestroyed) {
+    HWND first = FullScreen();
+    HWND second = CreateWindowExA(0, TestClass(), "", WS_POPUP | WS_VISIBLE, 300, 0, 200, 200, nullptr, nullptr,
+                                  nullptr, nullptr);
+    SetActiveWindow(first);
+    Log().clear();
+    DestroyWindow(first);
+    std::vector<std::pair<HWND, UINT>> order;
+    for (const Received& r : Log())
+        if (r.message != WM_SETCURSOR)
+            order.emplace_back(r.hwnd, r.message);
+    EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{{first, WM_NCACTIVATE}, {first, WM_ACTIVATE},
+                                                          {second, WM_NCACTIVATE}, {second, WM_ACTIVATE},
+                                                          {first, WM_KILLFOCUS}, {second, WM_SETFOCUS},
+                                                          {first, WM_DESTROY}, {first, WM_NCDESTROY}}));
+    EXPECT_EQ(GetActiveWindow(), second);
+    DestroyWindow(second);
 }
 
 TEST_F(Windows, ChildWindowsAreDestroyedAfterTheirParentIsToldAndFinishedBeforeIt) {
