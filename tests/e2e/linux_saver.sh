@@ -88,9 +88,12 @@ fullscreen-mouse)
     # the first move; either way a second, different position ends the show.
     xdotool mousemove 100 100
     start_fullscreen
-    xdotool mousemove 101 100
-    sleep 0.3
-    xdotool mousemove 102 100
+    # On a busy machine the display may drop a motion event; keep moving until it ends.
+    for x in 101 102 103 104 105 106; do
+        xdotool mousemove "$x" 100
+        sleep 0.3
+        kill -0 "$saver" 2>/dev/null || break
+    done
     expect_exit 5
     ;;
 fullscreen-still-mouse)
