@@ -119,6 +119,7 @@ const std::vector<BuiltinClass>& BuiltinClassList() {
     static const std::vector<BuiltinClass> list = {
         {kDialogClass, CS_SAVEBITS, DialogWindowProc, 64},
         {"Button", CS_HREDRAW | CS_VREDRAW, ButtonProc, 0},
+        {"Edit", 0, EditProc, 0},
         {"Static", 0, StaticProc, 0},
     };
     return list;

@@ -114,6 +114,15 @@ void DeliverKey(const Event& event) {
     PostToQueue(target->handle, message, vk, static_cast<LPARAM>(static_cast<DWORD>(lParam)));
 }
 
+// Typed text goes to the focus as WM_CHAR, one character at a time.
+void DeliverText(const Event& event) {
+    WindowRecord* target = FindWindow(Input().focus);
+    if (target == nullptr)
+        target = Input().active;
+    if (target != nullptr && event.text != 0)
+        PostToQueue(target->handle, WM_CHAR, static_cast<unsigned char>(event.text), 1);
+}
+
 void ForeignWindowGone(WindowRecord* foreign) {
     std::vector<HWND> children;
     for (WindowRecord* child : foreign->children)
@@ -175,7 +184,7 @@ void Handle(const Event& event) {
         else
             Destroy(top);
         break;
-    case EventType::Text:
+    case EventType::Text: DeliverText(event); break;
     case EventType::Quit: break;
     }
 }

@@ -4,7 +4,9 @@ target_sources(varno_platform PRIVATE
     user/Cursors.cpp
     user/DefWindowProc.cpp
     user/DialogTemplate.cpp
+    user/EditControl.cpp
     user/Dialogs.cpp
+    user/FileDialogs.cpp
     user/Input.cpp
     user/MessageBox.cpp
     user/MessageQueue.cpp

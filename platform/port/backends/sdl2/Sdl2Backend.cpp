@@ -213,6 +213,13 @@ bool Sdl2Backend::Translate(const void* raw, Event& event) {
         event.alt = (e.key.keysym.mod & KMOD_ALT) != 0 || event.vk == VK_MENU;
         event.repeat = e.key.repeat != 0;
         return true;
+    case SDL_TEXTINPUT:
+        // The port's text is single-byte: an ASCII character passes, anything else (a
+        // UTF-8 sequence) is dropped rather than sent as stray bytes.
+        event.type = EventType::Text;
+        event.window = FromSdlId(e.text.windowID);
+        event.text = e.text.text[0];
+        return e.text.text[0] > 0 && e.text.text[1] == 0;
     case SDL_MOUSEMOTION:
         event.type = EventType::MouseMove;
         event.window = FromSdlId(e.motion.windowID);
