@@ -57,21 +57,29 @@ BITMAPINFOHEADER InfoFromCore(const BITMAPCOREHEADER& core) {
     return header;
 }
 
-// The info header at p + 14, converted from a core header when the file has one.
-bool ReadInfoHeader(CFile& file, DWORD dwStart, BITMAPINFOHEADER* pHeader, bool* pbCore) {
-    if (!ReadExactly(file, pHeader, sizeof(*pHeader))) {
+// The header that follows the file header: an info header, or a core header converted to
+// one. Only as many bytes as the header has are read, so that the smallest core-header
+// files, shorter than a file header and an info header together, load too.
+bool ReadInfoHeader(CFile& file, BITMAPINFOHEADER* pHeader, bool* pbCore) {
+    BYTE bytes[sizeof(BITMAPINFOHEADER)];
+    if (!ReadExactly(file, bytes, sizeof(DWORD))) {
         return false;
     }
-    *pbCore = pHeader->biSize == sizeof(BITMAPCOREHEADER);
-    if (!*pbCore) {
-        return pHeader->biSize == sizeof(BITMAPINFOHEADER);
-    }
-    BITMAPCOREHEADER core;
-    file.Seek(static_cast<LONG>(dwStart + kFileHeaderBytes), CFile::begin);
-    if (!ReadExactly(file, &core, sizeof(core))) {
+    const DWORD dwSize = LittleEndianAt<DWORD>(bytes);
+    *pbCore = dwSize == sizeof(BITMAPCOREHEADER);
+    if (!*pbCore && dwSize != sizeof(BITMAPINFOHEADER)) {
         return false;
     }
-    *pHeader = InfoFromCore(core);
+    if (!ReadExactly(file, bytes + sizeof(DWORD), dwSize - sizeof(DWORD))) {
+        return false;
+    }
+    if (*pbCore) {
+        BITMAPCOREHEADER core;
+        std::memcpy(&core, bytes, sizeof(core));
+        *pHeader = InfoFromCore(core);
+    } else {
+        std::memcpy(pHeader, bytes, sizeof(*pHeader));
+    }
     return true;
 }
 
@@ -123,7 +131,7 @@ BOOL CDIB::LoadFromFile(CFile& file) {
     FileHeader fileHeader;
     BITMAPINFOHEADER header;
     bool bCore = false;
-    if (!ReadFileHeader(file, &fileHeader) || !ReadInfoHeader(file, dwStart, &header, &bCore)) {
+    if (!ReadFileHeader(file, &fileHeader) || !ReadInfoHeader(file, &header, &bCore)) {
         return FALSE;
     }
     const std::optional<DibLayout> layout = DibLayout::FromHeader(header);

@@ -1,0 +1,134 @@
+#include "BitmapBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace dib_test {
+
+RGBQUAD TableColor(int i) {
+    return RGBQUAD{static_cast<BYTE>(i), static_cast<BYTE>(255 - i), static_cast<BYTE>(i * 3), 0};
+}
+
+uint8_t PixelByte(size_t k) {
+    return static_cast<uint8_t>(k * 7 + 3);
+}
+
+size_t StrideOf(int width, int bitCount) {
+    return (size_t(width) * size_t(bitCount) + 31) / 32 * 4;
+}
+
+void PutU16(Bytes& bytes, size_t offset, uint16_t value) {
+    bytes[offset] = static_cast<uint8_t>(value);
+    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
+}
+
+void PutU32(Bytes& bytes, size_t offset, uint32_t value) {
+    PutU16(bytes, offset, static_cast<uint16_t>(value));
+    PutU16(bytes, offset + 2, static_cast<uint16_t>(value >> 16));
+}
+
+uint32_t GetU32(const Bytes& bytes, size_t offset) {
+    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
+           uint32_t(bytes[offset + 3]) << 24;
+}
+
+Bytes MakeBitmapFile(const BitmapSpec& spec) {
+    const int defaultEntries = spec.bitCount <= 8 ? 1 << spec.bitCount : 0;
+    const int entries = spec.tableEntries >= 0 ? spec.tableEntries : defaultEntries;
+    const size_t headerBytes = spec.core ? 12 : 40;
+    const size_t entryBytes = spec.core ? 3 : 4;
+    const size_t offBits = 14 + headerBytes + size_t(entries) * entryBytes;
+    const size_t imageBytes = StrideOf(spec.width, spec.bitCount) * size_t(spec.height);
+    Bytes bytes(offBits + imageBytes, 0);
+    bytes[0] = 'B';
+    bytes[1] = 'M';
+    PutU32(bytes, kAtFileSize, static_cast<uint32_t>(bytes.size()));
+    PutU32(bytes, kAtOffBits, static_cast<uint32_t>(offBits));
+    PutU32(bytes, kAtHeaderSize, static_cast<uint32_t>(headerBytes));
+    if (spec.core) {
+        PutU16(bytes, 18, static_cast<uint16_t>(spec.width));
+        PutU16(bytes, 20, static_cast<uint16_t>(spec.height));
+        PutU16(bytes, 22, 1);
+        PutU16(bytes, 24, static_cast<uint16_t>(spec.bitCount));
+    } else {
+        PutU32(bytes, kAtWidth, static_cast<uint32_t>(spec.width));
+        PutU32(bytes, kAtHeight, static_cast<uint32_t>(spec.height));
+        PutU16(bytes, 26, 1);
+        PutU16(bytes, kAtBitCount, static_cast<uint16_t>(spec.bitCount));
+        PutU32(bytes, 34, static_cast<uint32_t>(imageBytes));
+        PutU32(bytes, kAtClrUsed, spec.clrUsed);
+    }
+    for (int i = 0; i < entries; ++i) {
+        const RGBQUAD color = TableColor(i);
+        const size_t at = 14 + headerBytes + size_t(i) * entryBytes;
+        bytes[at] = color.rgbBlue;
+        bytes[at + 1] = color.rgbGreen;
+        bytes[at + 2] = color.rgbRed;
+    }
+    for (size_t k = 0; k < imageBytes; ++k) {
+        bytes[offBits + k] = PixelByte(k);
+    }
+    return bytes;
+}
+
+ScopedTempDir::ScopedTempDir() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "varno-dib-XXXXXX").string();
+    const char* made = ::mkdtemp(pattern.data());
+    EXPECT_NE(made, nullptr) << "cannot make a temporary folder";
+    m_path = pattern;
+}
+
+ScopedTempDir::~ScopedTempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+Bytes ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+ImageSnapshot SnapshotOf(CDIB& dib) {
+    ImageSnapshot snapshot;
+    if (dib.m_pBMI == nullptr) {
+        return snapshot;
+    }
+    const auto* header = reinterpret_cast<const uint8_t*>(dib.m_pBMI);
+    snapshot.header.assign(header, header + CDIB::kHeaderBlockBytes);
+    const size_t imageBytes = size_t(dib.GetStorageWidth()) * size_t(dib.GetHeight());
+    snapshot.bits.assign(dib.m_pBits, dib.m_pBits + imageBytes);
+    return snapshot;
+}
+
+uint8_t Pattern(int x, int y, int seed) {
+    return static_cast<uint8_t>(x * 13 + y * 29 + seed * 71 + 1);
+}
+
+void FillPattern(CDIB& dib, int seed) {
+    for (int y = 0; y < dib.GetHeight(); ++y) {
+        for (int x = 0; x < dib.GetWidth(); ++x) {
+            *dib.GetPixelAddress(x, y) = Pattern(x, y, seed);
+        }
+    }
+}
+
+uint8_t PixelAt(CDIB& dib, int x, int y) {
+    return *dib.GetPixelAddress(x, y);
+}
+
+RGBQUAD& TableEntry(CDIB& dib, int i) {
+    RGBQUAD* pColors = dib.m_pBMI->bmiColors;
+    return pColors[i];
+}
+
+}  // namespace dib_test

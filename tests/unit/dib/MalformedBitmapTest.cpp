@@ -1,0 +1,137 @@
+// Bitmaps are untrusted input. Each spoiled bitmap below is loaded from a file and from a
+// "DIB" resource; a refused one leaves the image held before untouched, and neither form
+// may read or write outside what it has (run these under the sanitizers).
+#include "BitmapBytes.h"
+#include "Dib.h"
+#include "ResourceBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace dib_test;
+
+namespace {
+
+struct Spoiled {
+    const char* name;
+    std::function<Bytes()> make;
+    bool resourceLoads;  // resources never read bfType or bfSize
+};
+
+Bytes Base() {
+    return MakeBitmapFile({.width = 5, .height = 3, .bitCount = 8});
+}
+
+Bytes With(Bytes bytes, size_t offset, uint32_t value) {
+    PutU32(bytes, offset, value);
+    return bytes;
+}
+
+Bytes Cut(Bytes bytes, size_t size) {
+    bytes.resize(size);
+    return bytes;
+}
+
+Bytes WithDepth(int nBitCount) {
+    Bytes bytes = Base();
+    PutU16(bytes, kAtBitCount, static_cast<uint16_t>(nBitCount));
+    return bytes;
+}
+
+// A header that claims a huge image and a file header whose sizes agree with the claim.
+Bytes Claiming(int32_t width, int32_t height, int nBitCount) {
+    Bytes bytes = WithDepth(nBitCount);
+    PutU32(bytes, kAtWidth, static_cast<uint32_t>(width));
+    PutU32(bytes, kAtHeight, static_cast<uint32_t>(height));
+    const uint64_t claimed = StrideOf(width, nBitCount) * uint64_t(height);
+    PutU32(bytes, kAtFileSize, static_cast<uint32_t>(std::min<uint64_t>(1078 + claimed, 0xFFFFFFFFu)));
+    return bytes;
+}
+
+const std::vector<Spoiled>& Cases() {
+    static const std::vector<Spoiled> cases = {
+        {"sound bitmap (control)", [] { return Base(); }, true},
+        {"empty", [] { return Bytes{}; }, false},
+        {"file header cut short", [] { return Cut(Base(), 13); }, false},
+        {"info header cut short", [] { return Cut(Base(), 53); }, false},
+        {"core header cut short", [] { return Cut(MakeBitmapFile({.bitCount = 8, .core = true}), 25); },
+         false},
+        {"no BM signature", [] { return With(Base(), kAtType, 0x4142); }, true},
+        {"108-byte header", [] { return With(Base(), kAtHeaderSize, 108); }, false},
+        {"colour table cut short", [] { return Cut(Base(), kAtInfoTable + 100); }, false},
+        {"core colour table cut short",
+         [] { return Cut(MakeBitmapFile({.bitCount = 8, .core = true}), 26 + 100); }, false},
+        {"last row cut short", [] { return Cut(Base(), Base().size() - 1); }, false},
+        {"pixel area stated one byte short",
+         [] { return With(Base(), kAtFileSize, uint32_t(Base().size() - 1)); }, true},
+        {"pixel area stated negative", [] { return With(Base(), kAtFileSize, 1000); }, true},
+        {"pixel area stated beyond the file",
+         [] { return With(Base(), kAtFileSize, uint32_t(Base().size() + 100)); }, true},
+        {"pixel offset beyond the file", [] { return With(Base(), kAtOffBits, uint32_t(Base().size() + 8)); },
+         false},
+        {"pixel offset and size wrapping around",
+         [] { return With(With(Base(), kAtOffBits, 0xFFFFFFF0u), kAtFileSize, 0xFFFFFFFFu); }, false},
+        {"300 colours at 24 bits",
+         [] { return MakeBitmapFile({.bitCount = 24, .tableEntries = 300, .clrUsed = 300}); }, false},
+        {"0 bits", [] { return WithDepth(0); }, false},
+        {"2 bits", [] { return WithDepth(2); }, false},
+        {"7 bits", [] { return WithDepth(7); }, false},
+        {"64 bits", [] { return WithDepth(64); }, false},
+        {"run-length compressed", [] { return With(Base(), kAtCompression, 1); }, false},
+        {"bit fields", [] { return With(Base(), kAtCompression, 3); }, false},
+        {"width 0", [] { return With(Base(), kAtWidth, 0); }, false},
+        {"height 0", [] { return With(Base(), kAtHeight, 0); }, false},
+        {"negative width", [] { return With(Base(), kAtWidth, uint32_t(-5)); }, false},
+        {"top-down rows", [] { return With(Base(), kAtHeight, uint32_t(-3)); }, false},
+        {"core width 0", [] { return MakeBitmapFile({.width = 0, .bitCount = 8, .core = true}); }, false},
+        {"byte count overflowing", [] { return Claiming(0x7FFFFFFF, 0x7FFFFFFF, 32); }, false},
+        {"byte count past an int", [] { return Claiming(0x10000, 0x10000, 8); }, false},
+        {"1.6 GB claimed by a small file", [] { return Claiming(40000, 40000, 8); }, false},
+    };
+    return cases;
+}
+
+// Loading must either succeed with the bitmap's own image or leave `before` in place.
+void ExpectLoadResult(CDIB& dib, BOOL bLoaded, bool bShouldLoad, const ImageSnapshot& before,
+                      const char* name) {
+    EXPECT_EQ(bLoaded != FALSE, bShouldLoad) << name;
+    if (bShouldLoad) {
+        EXPECT_EQ(dib.GetWidth(), 5) << name;
+        const Bytes base = Base();
+        EXPECT_EQ(SnapshotOf(dib).bits, Bytes(base.begin() + 1078, base.end())) << name;
+    } else {
+        EXPECT_EQ(SnapshotOf(dib), before) << name;
+    }
+}
+
+CDIB* PreviousImage() {
+    auto* pDib = new CDIB;
+    pDib->Create(7, 4);
+    FillPattern(*pDib, 3);
+    return pDib;
+}
+
+}  // namespace
+
+TEST(MalformedBitmap, FilesAreRefusedAndTheImageKept) {
+    ScopedTempDir dir;
+    for (const Spoiled& spoiled : Cases()) {
+        const std::string path = dir.File("spoiled.bmp");
+        WriteBytes(path, spoiled.make());
+        std::unique_ptr<CDIB> pDib(PreviousImage());
+        const ImageSnapshot before = SnapshotOf(*pDib);
+        const bool bControl = std::string(spoiled.name).find("control") != std::string::npos;
+        ExpectLoadResult(*pDib, pDib->Load(path.c_str()), bControl, before, spoiled.name);
+    }
+}
+
+TEST(MalformedBitmap, ResourcesAreCheckedAgainstTheirRealSize) {
+    for (const Spoiled& spoiled : Cases()) {
+        ScopedDibResources resources({{300, spoiled.make()}});
+        ASSERT_TRUE(resources.Registered()) << spoiled.name;
+        std::unique_ptr<CDIB> pDib(PreviousImage());
+        const ImageSnapshot before = SnapshotOf(*pDib);
+        ExpectLoadResult(*pDib, pDib->LoadFromResource(300), spoiled.resourceLoads, before, spoiled.name);
+    }
+}
