@@ -1,6 +1,7 @@
 // Scene 6: banner 193 centred once on a black screen under clip 191 for 19940 ms.
 #include "DibReference.h"
 #include "ShowSceneFixture.h"
+#include "StandInResources.h"
 #include "kernel/ModuleResources.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,26 @@ TEST_F(ClosingSceneTest, MissingBannerEndsTheSceneAtOnce) {
     ASSERT_EQ(plays.size(), 1u);
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].ms, plays[0].ms);
+}
+
+// A banner without a colour table loads but gives no palette: the scene ends in its first
+// tick on a black screen and both picture objects go.
+TEST_F(ClosingSceneTest, BannerWithoutPaletteEndsTheSceneAtOnce) {
+    OpenShow(640, 480, false);
+    varno_test::StandInResources resources;
+    resources.AddDib(kBanner, varno_test::TrueColorBitmapFile(456, 132));
+    ASSERT_TRUE(resources.Install());
+    varno_test::FillClient(m_pWnd->m_hWnd, kMarker);
+    EnterScene(6);
+
+    Step();
+
+    EXPECT_EQ(m_pWnd->m_nScene, 7);
+    EXPECT_EQ(Pixel(320, 240), kBlack);
+    EXPECT_EQ(m_pWnd->m_pDIB, nullptr);
+    EXPECT_EQ(m_pWnd->m_pPalette, nullptr);
+    EXPECT_FALSE(m_pWnd->m_bSceneStarted);
+    EXPECT_TRUE(EventsOf(ShowEvent::Kind::Stop).empty()) << "with sound off nothing is stopped";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "ParadeState.h"
 #include "ShowClip.h"
 #include "ShowSceneFixture.h"
+#include "StandInResources.h"
 #include "kernel/ModuleResources.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +297,33 @@ TEST_P(ParadeSceneTest, MissingPictureEndsTheShowingEarly) {
     EXPECT_EQ(m_starts[0].nId, full[0].nId) << "the pool is refilled in order";
     EXPECT_EQ(m_pWnd->m_pPalette, pSurvivor);
     EXPECT_NE(m_pWnd->m_pDIB, nullptr);
+}
+
+// A picture without a colour table loads but gives no palette: the showing ends in that
+// tick, on the black screen of its first step, and neither picture object survives.
+TEST_P(ParadeSceneTest, PictureWithoutPaletteEndsTheShowingAndDeletesBothObjects) {
+    const Parade& parade = GetParam();
+    OpenParade(640, 480, true, 5);
+    varno_test::StandInResources resources;
+    for (int nId = parade.nFirstId; nId <= parade.nLastId; ++nId) {
+        resources.AddDib(nId, varno_test::TrueColorBitmapFile(40, 30));
+    }
+    ASSERT_TRUE(resources.Install());
+    varno_test::FillClient(m_pWnd->m_hWnd, kMarker);
+
+    Step();
+
+    EXPECT_EQ(m_pWnd->m_nScene, parade.nScene + 1);
+    ASSERT_EQ(m_pictureLookups.size(), 1u);
+    EXPECT_TRUE(m_pictureLookups[0].bFound);
+    EXPECT_EQ(m_pWnd->m_pDIB, nullptr);
+    EXPECT_EQ(m_pWnd->m_pPalette, nullptr);
+    EXPECT_FALSE(m_pWnd->m_bSceneStarted);
+    EXPECT_EQ(Pixel(0, 0), kBlack);
+    EXPECT_EQ(Pixel(639, 479), kBlack);
+    const auto stops = EventsOf(ShowEvent::Kind::Stop);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].ms, Now());
 }
 
 INSTANTIATE_TEST_SUITE_P(Parades, ParadeSceneTest, ::testing::ValuesIn(kParades),
