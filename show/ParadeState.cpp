@@ -37,9 +37,9 @@ bool ParadeState::HasLeft(const RECT& rcClient, int nWidth) const {
 }
 
 int ParadeState::DrawPictureId() {
-    const int k = nPoolIndex > 0 ? std::rand() % nPoolIndex : 0;
-    const int32_t nId = pool[k];
-    pool[k] = pool[nPoolIndex];
+    const int nEntry = nPoolIndex > 0 ? std::rand() % nPoolIndex : 0;
+    const int32_t nId = pool[nEntry];
+    pool[nEntry] = pool[nPoolIndex];
     pool[nPoolIndex] = nId;
     if (nPoolIndex > 0) {
         --nPoolIndex;
@@ -49,13 +49,13 @@ int ParadeState::DrawPictureId() {
 
 void ParadeState::Place(const RECT& rcClient, int nWidth, int nHeight) {
     const LONG y = ChooseTop(rcClient, nHeight);
-    const LONG nStride = ptStep.x > 0 ? ptStep.x : -ptStep.x;
+    const LONG nStepWidth = ptStep.x > 0 ? ptStep.x : -ptStep.x;
     if (ptStep.x > 0) {
         ptPosition = POINT{-nWidth, y};
-        ::SetRect(&rcErase, ptPosition.x - nStride, y, ptPosition.x, y + nHeight);
+        ::SetRect(&rcErase, ptPosition.x - nStepWidth, y, ptPosition.x, y + nHeight);
     } else {
         ptPosition = POINT{rcClient.right, y};
-        ::SetRect(&rcErase, ptPosition.x + nWidth, y, ptPosition.x + nWidth + nStride, y + nHeight);
+        ::SetRect(&rcErase, ptPosition.x + nWidth, y, ptPosition.x + nWidth + nStepWidth, y + nHeight);
     }
 }
 
