@@ -27,12 +27,12 @@ std::optional<DibLayout> DibLayout::FromHeader(const BITMAPINFOHEADER& header) {
         header.biCompression != BI_RGB) {
         return std::nullopt;
     }
-    // Both factors stay below 2^34, so neither product can overflow 64 bits.
+    // A stride stays below 2^34; once it fits an int, stride times height fits 64 bits.
     const int64_t nStride = StrideFor(header.biBitCount, header.biWidth);
-    const int64_t nImageBytes = nStride * header.biHeight;
-    if (nImageBytes > INT_MAX) {
+    if (nStride > INT_MAX || nStride * header.biHeight > INT_MAX) {
         return std::nullopt;
     }
+    const int64_t nImageBytes = nStride * header.biHeight;
     const int nColorCount = CDIB::NumDIBColorEntries(reinterpret_cast<const BITMAPINFO*>(&header));
     if (nColorCount < 0 || nColorCount > kMaxColors) {
         return std::nullopt;

@@ -11,8 +11,9 @@ BOOL CDIBPalette::Create(CDIB* pDIB) {
     if (pDIB == nullptr || pDIB->m_pBMI == nullptr) {
         return FALSE;
     }
+    // The table has 256 slots; a header claiming more colours was not made by this class.
     const int nColors = pDIB->GetNumColors();
-    if (nColors == 0) {
+    if (nColors <= 0 || nColors > 256) {
         return FALSE;
     }
     return Create(pDIB->m_pBMI->bmiColors, nColors);

@@ -12,7 +12,8 @@ public:
     ~CDIBPalette() override;
 
     // From the first GetNumColors() entries of the image's table; FALSE for an image
-    // without a colour table, and the palette held before stays.
+    // without a colour table (or claiming more than its 256 slots), and the palette held
+    // before stays.
     BOOL Create(CDIB* pDIB);
     // From nCount table entries. FALSE, keeping the palette held before, for no entries
     // or a count a logical palette cannot hold; FALSE with no palette when the system
