@@ -27,6 +27,35 @@ private:
     BYTE m_key;
 };
 
+// Destination byte i takes source byte pColumns[i] of the row.
+void SampleRow(BYTE* pDest, const BYTE* pSrcRow, const std::vector<int>& columns,
+               const Transparency& transparency) {
+    if (!transparency.IsKeyed()) {
+        for (size_t i = 0; i < columns.size(); ++i) {
+            pDest[i] = pSrcRow[columns[i]];
+        }
+        return;
+    }
+    for (size_t i = 0; i < columns.size(); ++i) {
+        transparency.Put(pDest + i, pSrcRow[columns[i]]);
+    }
+}
+
+// Destination offsets [iBegin, iEnd) of a doubled row: offset i shows source column
+// xSrc + i / 2.
+void DoubleRow(BYTE* pDest, const BYTE* pSrcRow, int xSrc, int64_t iBegin, int64_t iEnd,
+               const Transparency& transparency) {
+    if (!transparency.IsKeyed()) {
+        for (int64_t i = iBegin; i < iEnd; ++i) {
+            pDest[i - iBegin] = pSrcRow[xSrc + (i >> 1)];
+        }
+        return;
+    }
+    for (int64_t i = iBegin; i < iEnd; ++i) {
+        transparency.Put(pDest + (i - iBegin), pSrcRow[xSrc + (i >> 1)]);
+    }
+}
+
 }  // namespace
 
 BYTE* CDIB::RowAddress(int y) const {
@@ -135,10 +164,7 @@ void CDIB::StretchBits(CDIB* pDestDIB, int xDest, int yDest, int nWidthDest, int
             std::memmove(pDest, pBelow, sourceColumns.size());
             continue;
         }
-        const BYTE* pSrc = RowAddress(nSourceRow);
-        for (size_t i = 0; i < sourceColumns.size(); ++i) {
-            transparency.Put(pDest + i, pSrc[sourceColumns[i]]);
-        }
+        SampleRow(pDest, RowAddress(nSourceRow), sourceColumns, transparency);
         nPreviousSourceRow = nSourceRow;
     }
 }
@@ -155,11 +181,16 @@ void CDIB::DoubleBits(CDIB* pDestDIB, int xDest, int yDest, int xSrc, int ySrc, 
     }
     const Transparency transparency(nTransparent);
     const int xFirst = columns.DestAt(columns.Begin());
+    const size_t nBytes = static_cast<size_t>(columns.End() - columns.Begin());
+    // Bottom row first. Both rows of a pair show the same source row: without transparent
+    // pixels the second is a copy of the first.
     for (int64_t k = rows.End() - 1; k >= rows.Begin(); --k) {
-        const BYTE* pSrcRow = RowAddress(static_cast<int>(ySrc + (k >> 1)));
         BYTE* pDest = pDestDIB->RowAddress(rows.DestAt(k)) + xFirst;
-        for (int64_t i = columns.Begin(); i < columns.End(); ++i) {
-            transparency.Put(pDest + (i - columns.Begin()), pSrcRow[xSrc + (i >> 1)]);
+        if (!transparency.IsKeyed() && (k & 1) == 0 && k + 1 < rows.End()) {
+            std::memcpy(pDest, pDestDIB->RowAddress(rows.DestAt(k + 1)) + xFirst, nBytes);
+            continue;
         }
+        const BYTE* pSrcRow = RowAddress(static_cast<int>(ySrc + (k >> 1)));
+        DoubleRow(pDest, pSrcRow, xSrc, columns.Begin(), columns.End(), transparency);
     }
 }
