@@ -82,7 +82,7 @@ private:
     void InstallImage(BITMAPINFO* pBMI, BYTE* pBits);
     BOOL LoadFromFile(CFile& file);
     BOOL SaveToFile(CFile& file);
-    // The image's bits when both it and pDest are 8-bit images; blits need nothing else.
+    // Whether this image and pDest both hold 8-bit images, the only kind the blits copy.
     bool CanBlitTo(const CDIB* pDest) const;
     BYTE* RowAddress(int y) const;
 };
