@@ -96,6 +96,24 @@ TEST(Dibs, StretchDibitsDrawsIndexedPicturesAtNaturalSize) {
     }
 }
 
+// A 4-bit picture may carry a longer colour table (an image remapped to a 256-entry palette
+// keeps all of it): Windows draws it through the first sixteen entries.
+TEST(Dibs, AColourTableLongerThanTheDepthUsesItsFirstEntries) {
+    Dib dib = IndexedPicture(13, 7, 4);
+    std::vector<uint8_t> longTable(sizeof(BITMAPINFOHEADER) + 256 * sizeof(RGBQUAD));
+    std::copy(dib.bytes.begin(), dib.bytes.end(), longTable.begin());
+    reinterpret_cast<BITMAPINFOHEADER*>(longTable.data())->biClrUsed = 256;
+    PixelCanvas canvas(13, 7, kMark);
+    int lines = StretchDIBits(canvas.Dc(), 0, 0, 13, 7, 0, 0, 13, 7, dib.pixels.data(),
+                              reinterpret_cast<const BITMAPINFO*>(longTable.data()), DIB_RGB_COLORS, SRCCOPY);
+    EXPECT_EQ(lines, 7);
+    Image expected(13, 7, kMark);
+    for (int y = 0; y < 7; ++y)
+        for (int x = 0; x < 13; ++x)
+            expected.At(x, y) = TableColor(int(IndexAt(x, y, 16)));
+    EXPECT_EQ(CompareImages("dib4-long-table", canvas.Pixels(), expected), "");
+}
+
 TEST(Dibs, TrueColourPictureAndClippingAtTheEdges) {
     Dib dib(5, 4, 24);
     for (int y = 0; y < 4; ++y)

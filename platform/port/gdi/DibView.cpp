@@ -77,10 +77,6 @@ bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, 
         return false;
     }
     size_t tableCount = m_bitCount <= 8 ? (colorsUsed ? colorsUsed : (1u << m_bitCount)) : colorsUsed;
-    if (m_bitCount <= 8 && tableCount > (1u << m_bitCount)) {
-        ReportFailure(call, "%zu colours for %d bits per pixel", tableCount, m_bitCount);
-        return false;
-    }
     if (tableCount > 4096) {
         ReportFailure(call, "colour table of %zu entries", tableCount);
         return false;
@@ -96,7 +92,9 @@ bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, 
         return false;
     }
     const auto* table = reinterpret_cast<const uint8_t*>(info) + headerSize;
-    size_t usable = std::min<size_t>(tableCount, 256);
+    // A table longer than the depth can index (a 4-bit image with 256 entries) is read in
+    // full for the layout, but only its first 2^bits entries can be reached by a pixel.
+    size_t usable = std::min<size_t>(tableCount, m_bitCount <= 8 ? (size_t(1) << m_bitCount) : 256);
     for (size_t i = 0; i < usable; ++i) {
         if (usage == DIB_PAL_COLORS) {
             WORD index;
