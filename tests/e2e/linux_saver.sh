@@ -3,32 +3,11 @@
 #   linux_saver.sh CASE VARNO X_TEST_WINDOW
 set -uo pipefail
 case_name=$1 varno=$2 test_window=$3
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-work=$(mktemp -d)
 export XDG_CONFIG_HOME=$work/config
 export SDL_AUDIODRIVER=dummy
 settings="$XDG_CONFIG_HOME/Talbek Reredivid/varno.conf"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $case_name: $*"; exit 1; }
-
-start_display() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$work/display")"
-}
 
 # Starts varno with the given arguments in the background; its pid is in $saver.
 start_saver() {
@@ -49,24 +28,9 @@ wait_window() {
 }
 
 # Succeeds when the saver ends within the given seconds with status 0.
-expect_exit() {
-    local seconds=$1
-    for _ in $(seq $((seconds * 10))); do
-        if ! kill -0 "$saver" 2>/dev/null; then
-            wait "$saver"
-            local status=$?
-            [ "$status" -eq 0 ] || fail "ended with status $status: $(cat "$work/saver.err")"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "still running after ${seconds}s"
-}
+expect_exit() { expect_exit_of "$saver" "$1" "$work/saver.err"; }
 
-expect_running() {
-    sleep "$1"
-    kill -0 "$saver" 2>/dev/null || fail "ended although it should still run"
-}
+expect_running() { expect_running_of "$saver" "$1"; }
 
 # The full-screen window: find it, wait for the show's first paint.
 start_fullscreen() {

@@ -7,7 +7,8 @@
 set -uo pipefail
 case_name=$1 hack=$2 test_window=$3 config_dir=$4
 
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
 chmod 755 "$work"
 export TMPDIR=$work/tmp
 mkdir -p "$TMPDIR"
@@ -15,28 +16,6 @@ export XDG_CONFIG_HOME=$work/config
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE=$work/audio.raw
 settings="$XDG_CONFIG_HOME/Talbek Reredivid/varno.conf"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $case_name: $*"; exit 1; }
-skip() { echo "SKIP: $case_name: $*"; exit 77; }
-
-start_display() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$work/display")"
-}
 
 # Starts the entry program in a session of its own, so that anything it might leave
 # behind can be found by session; its pid is in $saver.
@@ -57,29 +36,16 @@ start_host() {
 
 destroy_host() { echo destroy >&"${HOST[1]}"; }
 
-expect_running() {
-    sleep "$1"
-    kill -0 "$saver" 2>/dev/null || fail "ended although it should still run: $(cat "$work/hack.err")"
-}
+expect_running() { expect_running_of "$saver" "$1" "$work/hack.err"; }
 
 # Succeeds when the entry program ends within the given seconds with status 0, leaving no
 # process of its session and no private settings behind.
 expect_clean_exit() {
-    local seconds=$1
-    for _ in $(seq $((seconds * 10))); do
-        if ! kill -0 "$saver" 2>/dev/null; then
-            wait "$saver"
-            local status=$?
-            [ "$status" -eq 0 ] || fail "ended with status $status: $(cat "$work/hack.err")"
-            local left
-            left=$(ps -e -o sid=,pid=,args= | awk -v s="$saver" '$1 == s')
-            [ -z "$left" ] || fail "left running: $left"
-            [ -z "$(ls -A "$TMPDIR")" ] || fail "left behind: $(ls -A "$TMPDIR")"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "still running after ${seconds}s"
+    expect_exit_of "$saver" "$1" "$work/hack.err"
+    local left
+    left=$(ps -e -o sid=,pid=,args= | awk -v s="$saver" '$1 == s')
+    [ -z "$left" ] || fail "left running: $left"
+    [ -z "$(ls -A "$TMPDIR")" ] || fail "left behind: $(ls -A "$TMPDIR")"
 }
 
 # Pixels of an image by colour: prints "total black lime other".

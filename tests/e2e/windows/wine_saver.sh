@@ -9,30 +9,10 @@ export WINEPREFIX=$4
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
+cleanup_more() { wineserver -k 2>/dev/null; }
+
 settings_key='HKCU\Software\Talbek Reredivid\Varno Screen Saver\Config'
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    wineserver -k 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "FAIL: $case_name: $*"; exit 1; }
-
-start_display() {
-    exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
-    for _ in $(seq 50); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || fail "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$work/display")"
-}
 
 # Starts the saver with the given arguments in the background; its pid is in $saver.
 start_saver() {
@@ -42,24 +22,9 @@ start_saver() {
 }
 
 # Succeeds when the saver ends within the given seconds with status 0.
-expect_exit() {
-    local seconds=$1
-    for _ in $(seq $((seconds * 10))); do
-        if ! kill -0 "$saver_pid" 2>/dev/null; then
-            wait "$saver_pid"
-            local status=$?
-            [ "$status" -eq 0 ] || fail "ended with status $status: $(cat "$work/saver.err")"
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "still running after ${seconds}s"
-}
+expect_exit() { expect_exit_of "$saver_pid" "$1" "$work/saver.err"; }
 
-expect_running() {
-    sleep "$1"
-    kill -0 "$saver_pid" 2>/dev/null || fail "ended although it should still run"
-}
+expect_running() { expect_running_of "$saver_pid" "$1"; }
 
 # Prints the id of the first mapped window of the given X class and size (e.g. 800x600).
 wait_window() {
