@@ -35,8 +35,10 @@ expect_running() { expect_running_of "$saver" "$1"; }
 # The full-screen window: find it, wait for the show's first paint.
 start_fullscreen() {
     start_saver s
-    window=$(xdotool search --sync --onlyvisible --class "" 2>/dev/null | head -n1)
-    sleep 1.0
+    # The saver's own window (its class is the program's name), mapped and viewable.
+    window=$(timeout 10 xdotool search --sync --onlyvisible --class '^varno$' 2>/dev/null | head -n1)
+    [ -n "$window" ] || fail "no full-screen window: $(cat "$work/saver.err")"
+    sleep 0.5
     kill -0 "$saver" 2>/dev/null || fail "full screen ended at once: $(cat "$work/saver.err")"
 }
 
