@@ -184,7 +184,7 @@ TEST_F(SaverModesTest, FullScreenShowRunsUntilAKeyAndEndsWithCodeZero) {
     HWND hWnd = theApp.m_pMainWnd->m_hWnd;
     port::NativeWindow native = 0;
     for (port::NativeWindow w : Headless().Windows()) {
-        if (Headless().Info(w)->spec.fullScreen) {
+        if (Headless().Info(w)->desc.fullScreen) {
             native = w;
         }
     }

@@ -63,11 +63,11 @@ Limbs LimbsFor(Pose pose) {
 
 class FigureDrawer {
 public:
-    FigureDrawer(Canvas& canvas, const FigureSpec& spec)
+    FigureDrawer(Canvas& canvas, const FigureSpec& desc)
         : m_canvas(canvas),
-          m_spec(spec),
-          m_limbs(LimbsFor(spec.pose)),
-          m_ink(std::max(1.0f, spec.height * 0.008f)) {}
+          m_spec(desc),
+          m_limbs(LimbsFor(desc.pose)),
+          m_ink(std::max(1.0f, desc.height * 0.008f)) {}
 
     void Draw() {
         DrawLeg(m_limbs.leftKnee, m_limbs.leftAnkle, -1);
@@ -239,8 +239,8 @@ private:
 };
 }  // namespace
 
-void Figure::Draw(Canvas& canvas, const FigureSpec& spec) {
-    FigureDrawer(canvas, spec).Draw();
+void Figure::Draw(Canvas& canvas, const FigureSpec& desc) {
+    FigureDrawer(canvas, desc).Draw();
 }
 
 float Figure::Reach(Pose pose) {

@@ -32,7 +32,7 @@ struct FigureSpec {
 
 class Figure {
 public:
-    static void Draw(Canvas& canvas, const FigureSpec& spec);
+    static void Draw(Canvas& canvas, const FigureSpec& desc);
     // How far above the feet the pose reaches (hands and ball included), in figure heights.
     static float Reach(Pose pose);
 };

@@ -145,18 +145,18 @@ void DrawPlayer(Canvas& canvas, const CardLayout& layout, const Player& player) 
     const float cx = layout.w / 2;
     canvas.Fill(Shape::Ellipse(cx, bottom - height * 0.01f, height * 0.28f, height * 0.035f), team::kBlack,
                 0.45f);
-    FigureSpec spec;
-    spec.x = cx;
-    spec.footY = bottom - height * 0.01f;
-    spec.height = height;
-    spec.pose = player.pose;
-    spec.kit = player.kit;
-    spec.skin = player.skin;
-    spec.hairColour = player.hairColour;
-    spec.hair = player.hair;
-    spec.number = player.number;
-    spec.mirrored = player.mirrored;
-    Figure::Draw(canvas, spec);
+    FigureSpec desc;
+    desc.x = cx;
+    desc.footY = bottom - height * 0.01f;
+    desc.height = height;
+    desc.pose = player.pose;
+    desc.kit = player.kit;
+    desc.skin = player.skin;
+    desc.hairColour = player.hairColour;
+    desc.hair = player.hair;
+    desc.number = player.number;
+    desc.mirrored = player.mirrored;
+    Figure::Draw(canvas, desc);
 }
 }  // namespace
 

@@ -16,18 +16,18 @@ namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
 FigureSpec SpecFor(const Player& player, float x, float footY, float height, Pose pose, const Kit& kit) {
-    FigureSpec spec;
-    spec.x = x;
-    spec.footY = footY;
-    spec.height = height;
-    spec.pose = pose;
-    spec.kit = kit;
-    spec.skin = player.skin;
-    spec.hairColour = player.hairColour;
-    spec.hair = player.hair;
-    spec.number = player.number;
-    spec.mirrored = player.mirrored;
-    return spec;
+    FigureSpec desc;
+    desc.x = x;
+    desc.footY = footY;
+    desc.height = height;
+    desc.pose = pose;
+    desc.kit = kit;
+    desc.skin = player.skin;
+    desc.hairColour = player.hairColour;
+    desc.hair = player.hair;
+    desc.number = player.number;
+    desc.mirrored = player.mirrored;
+    return desc;
 }
 
 void Shadow(Canvas& canvas, float cx, float y, float rx, float ry) {
@@ -167,20 +167,20 @@ Canvas Showpieces::TeamPhoto(const PictureAsset& picture) {
     // The back row stands on a bench behind the front row.
     for (int i = 0; i < 6; ++i) {
         const Player& player = players[6 + i];
-        FigureSpec spec = SpecFor(player, w / 2 + (i - 2.5f) * spacing, h * 0.66f, h * 0.36f, Pose::Stand,
+        FigureSpec desc = SpecFor(player, w / 2 + (i - 2.5f) * spacing, h * 0.66f, h * 0.36f, Pose::Stand,
                                   Roster::HomeKit());
-        spec.mirrored = false;
-        Figure::Draw(canvas, spec);
+        desc.mirrored = false;
+        Figure::Draw(canvas, desc);
     }
     canvas.Fill(Shape::Rect(0, h * 0.62f, w, h * 0.68f), Rgb::Hex(0x663300));
     for (int i = 0; i < 6; ++i) {
         const Player& player = players[i];
         const float x = w / 2 + (i - 2.5f) * spacing;
         Shadow(canvas, x, h * 0.975f, h * 0.06f, h * 0.012f);
-        FigureSpec spec =
+        FigureSpec desc =
             SpecFor(player, x, h * 0.975f, h * 0.38f, i == 2 ? Pose::Hold : Pose::Stand, Roster::HomeKit());
-        spec.mirrored = false;
-        Figure::Draw(canvas, spec);
+        desc.mirrored = false;
+        Figure::Draw(canvas, desc);
     }
     return canvas;
 }

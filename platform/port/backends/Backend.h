@@ -70,7 +70,7 @@ public:
     virtual uint32_t NowMs() = 0;
 
     // Creates a top-level native window; 0 when that is impossible.
-    virtual NativeWindow CreateWindow(const NativeWindowSpec& spec) = 0;
+    virtual NativeWindow CreateWindow(const NativeWindowSpec& desc) = 0;
     // Takes a window that another program owns, named by its native id, as a drawing
     // target. 0 when no such window exists. Its size is read into width and height.
     virtual NativeWindow AdoptForeignWindow(uint64_t foreignId, int* width, int* height) = 0;

@@ -18,20 +18,20 @@ bool CoversScreen(const RECT& rect) {
 }
 
 bool CreateNativeWindow(WindowRecord* window) {
-    NativeWindowSpec spec;
-    spec.x = window->rect.left;
-    spec.y = window->rect.top;
-    spec.width = window->Width();
-    spec.height = window->Height();
-    spec.fullScreen = (window->style & WS_POPUP) && !(window->style & WS_CAPTION) && CoversScreen(window->rect);
-    spec.topmost = (window->exStyle & WS_EX_TOPMOST) != 0;
-    spec.decorated = (window->style & WS_CAPTION) == WS_CAPTION;
-    spec.visible = (window->style & WS_VISIBLE) != 0;
-    spec.title = window->text;
-    window->native = CurrentBackend().CreateWindow(spec);
+    NativeWindowSpec desc;
+    desc.x = window->rect.left;
+    desc.y = window->rect.top;
+    desc.width = window->Width();
+    desc.height = window->Height();
+    desc.fullScreen = (window->style & WS_POPUP) && !(window->style & WS_CAPTION) && CoversScreen(window->rect);
+    desc.topmost = (window->exStyle & WS_EX_TOPMOST) != 0;
+    desc.decorated = (window->style & WS_CAPTION) == WS_CAPTION;
+    desc.visible = (window->style & WS_VISIBLE) != 0;
+    desc.title = window->text;
+    window->native = CurrentBackend().CreateWindow(desc);
     if (window->native == 0)
         return false;
-    if (spec.fullScreen) {
+    if (desc.fullScreen) {
         Surface* surface = CurrentBackend().WindowSurface(window->native);
         window->rect = {0, 0, surface->Width(), surface->Height()};
     }

@@ -36,31 +36,31 @@ uint32_t GetU32(const Bytes& bytes, size_t offset) {
            uint32_t(bytes[offset + 3]) << 24;
 }
 
-Bytes MakeBitmapFile(const BitmapSpec& spec) {
-    const int defaultEntries = spec.bitCount <= 8 ? 1 << spec.bitCount : 0;
-    const int entries = spec.tableEntries >= 0 ? spec.tableEntries : defaultEntries;
-    const size_t headerBytes = spec.core ? 12 : 40;
-    const size_t entryBytes = spec.core ? 3 : 4;
+Bytes MakeBitmapFile(const BitmapSpec& desc) {
+    const int defaultEntries = desc.bitCount <= 8 ? 1 << desc.bitCount : 0;
+    const int entries = desc.tableEntries >= 0 ? desc.tableEntries : defaultEntries;
+    const size_t headerBytes = desc.core ? 12 : 40;
+    const size_t entryBytes = desc.core ? 3 : 4;
     const size_t offBits = 14 + headerBytes + size_t(entries) * entryBytes;
-    const size_t imageBytes = StrideOf(spec.width, spec.bitCount) * size_t(spec.height);
+    const size_t imageBytes = StrideOf(desc.width, desc.bitCount) * size_t(desc.height);
     Bytes bytes(offBits + imageBytes, 0);
     bytes[0] = 'B';
     bytes[1] = 'M';
     PutU32(bytes, kAtFileSize, static_cast<uint32_t>(bytes.size()));
     PutU32(bytes, kAtOffBits, static_cast<uint32_t>(offBits));
     PutU32(bytes, kAtHeaderSize, static_cast<uint32_t>(headerBytes));
-    if (spec.core) {
-        PutU16(bytes, 18, static_cast<uint16_t>(spec.width));
-        PutU16(bytes, 20, static_cast<uint16_t>(spec.height));
+    if (desc.core) {
+        PutU16(bytes, 18, static_cast<uint16_t>(desc.width));
+        PutU16(bytes, 20, static_cast<uint16_t>(desc.height));
         PutU16(bytes, 22, 1);
-        PutU16(bytes, 24, static_cast<uint16_t>(spec.bitCount));
+        PutU16(bytes, 24, static_cast<uint16_t>(desc.bitCount));
     } else {
-        PutU32(bytes, kAtWidth, static_cast<uint32_t>(spec.width));
-        PutU32(bytes, kAtHeight, static_cast<uint32_t>(spec.height));
+        PutU32(bytes, kAtWidth, static_cast<uint32_t>(desc.width));
+        PutU32(bytes, kAtHeight, static_cast<uint32_t>(desc.height));
         PutU16(bytes, 26, 1);
-        PutU16(bytes, kAtBitCount, static_cast<uint16_t>(spec.bitCount));
+        PutU16(bytes, kAtBitCount, static_cast<uint16_t>(desc.bitCount));
         PutU32(bytes, 34, static_cast<uint32_t>(imageBytes));
-        PutU32(bytes, kAtClrUsed, spec.clrUsed);
+        PutU32(bytes, kAtClrUsed, desc.clrUsed);
     }
     for (int i = 0; i < entries; ++i) {
         const RGBQUAD color = TableColor(i);

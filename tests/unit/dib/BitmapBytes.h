@@ -35,7 +35,7 @@ struct BitmapSpec {
 
 // A sound bitmap file: table entry i is TableColor(i), pixel byte k of the rows is
 // PixelByte(k), bfSize is the file's length and bfOffBits follows the table.
-Bytes MakeBitmapFile(const BitmapSpec& spec);
+Bytes MakeBitmapFile(const BitmapSpec& desc);
 RGBQUAD TableColor(int i);
 uint8_t PixelByte(size_t k);
 size_t StrideOf(int width, int bitCount);

@@ -97,15 +97,15 @@ TEST_F(DibFileTest, SavedImagesLoadBackUnchanged) {
                                 {.width = 5, .height = 3, .bitCount = 4},
                                 {.width = 9, .height = 5, .bitCount = 1, .core = true},
                                 {.width = 7, .height = 2, .bitCount = 8, .tableEntries = 20, .clrUsed = 20}};
-    for (const BitmapSpec& spec : specs) {
+    for (const BitmapSpec& desc : specs) {
         CDIB original;
-        ASSERT_TRUE(original.Load(Write("original.bmp", MakeBitmapFile(spec)).c_str())) << spec.bitCount;
+        ASSERT_TRUE(original.Load(Write("original.bmp", MakeBitmapFile(desc)).c_str())) << desc.bitCount;
         const std::string savedPath = m_dir.File("saved.bmp");
-        ASSERT_TRUE(original.Save(savedPath.c_str())) << spec.bitCount;
+        ASSERT_TRUE(original.Save(savedPath.c_str())) << desc.bitCount;
         ExpectSavedFileOf(savedPath, original);
         CDIB reloaded;
-        ASSERT_TRUE(reloaded.Load(savedPath.c_str())) << spec.bitCount;
-        EXPECT_EQ(SnapshotOf(reloaded), SnapshotOf(original)) << spec.bitCount;
+        ASSERT_TRUE(reloaded.Load(savedPath.c_str())) << desc.bitCount;
+        EXPECT_EQ(SnapshotOf(reloaded), SnapshotOf(original)) << desc.bitCount;
     }
 }
 

@@ -35,9 +35,9 @@ HPALETTE MakePalette(int nEntries) {
 }
 
 // An image loaded from a made bitmap file.
-std::unique_ptr<CDIB> LoadedImage(const BitmapSpec& spec) {
+std::unique_ptr<CDIB> LoadedImage(const BitmapSpec& desc) {
     ScopedTempDir dir;
-    WriteBytes(dir.File("image.bmp"), MakeBitmapFile(spec));
+    WriteBytes(dir.File("image.bmp"), MakeBitmapFile(desc));
     auto pDib = std::make_unique<CDIB>();
     EXPECT_TRUE(pDib->Load(dir.File("image.bmp").c_str()));
     return pDib;

@@ -48,8 +48,8 @@ TEST_F(Windows, AVisiblePopupIsCreatedShownAndActivatedInWin32Order) {
     EXPECT_EQ(client.right, 800);
     EXPECT_EQ(client.bottom, 600);
     const auto* info = backend->Info(backend->Windows().back());
-    EXPECT_TRUE(info->spec.fullScreen);
-    EXPECT_TRUE(info->spec.topmost);
+    EXPECT_TRUE(info->desc.fullScreen);
+    EXPECT_TRUE(info->desc.topmost);
     DestroyWindow(hwnd);
 }
 

@@ -75,19 +75,19 @@ std::vector<NativeWindow> HeadlessBackend::Windows() const {
     return out;
 }
 
-NativeWindow HeadlessBackend::CreateWindow(const NativeWindowSpec& spec) {
-    if (spec.width <= 0 || spec.height <= 0)
+NativeWindow HeadlessBackend::CreateWindow(const NativeWindowSpec& desc) {
+    if (desc.width <= 0 || desc.height <= 0)
         return 0;
     NativeWindow id = m_next++;
     WindowInfo& info = m_windows[id];
-    info.spec = spec;
-    if (spec.fullScreen) {
-        info.spec.x = info.spec.y = 0;
-        info.spec.width = m_options.screenWidth;
-        info.spec.height = m_options.screenHeight;
+    info.desc = desc;
+    if (desc.fullScreen) {
+        info.desc.x = info.desc.y = 0;
+        info.desc.width = m_options.screenWidth;
+        info.desc.height = m_options.screenHeight;
     }
-    info.surface = std::make_unique<Surface>(info.spec.width, info.spec.height);
-    if (spec.visible) {
+    info.surface = std::make_unique<Surface>(info.desc.width, info.desc.height);
+    if (desc.visible) {
         Event focus;
         focus.type = EventType::FocusGained;
         focus.window = id;
@@ -105,8 +105,8 @@ NativeWindow HeadlessBackend::AdoptForeignWindow(uint64_t foreignId, int* width,
         it->second.adoptedAs = id;
         WindowInfo& info = m_windows[id];
         info.foreignId = foreignId;
-        info.spec.width = it->second.surface->Width();
-        info.spec.height = it->second.surface->Height();
+        info.desc.width = it->second.surface->Width();
+        info.desc.height = it->second.surface->Height();
     }
     *width = it->second.surface->Width();
     *height = it->second.surface->Height();
@@ -127,13 +127,13 @@ void HeadlessBackend::DestroyWindow(NativeWindow window) {
 
 void HeadlessBackend::SetWindowTitle(NativeWindow window, const std::string& title) {
     if (auto it = m_windows.find(window); it != m_windows.end())
-        it->second.spec.title = title;
+        it->second.desc.title = title;
 }
 
 void HeadlessBackend::MoveWindow(NativeWindow window, int x, int y) {
     if (auto it = m_windows.find(window); it != m_windows.end()) {
-        it->second.spec.x = x;
-        it->second.spec.y = y;
+        it->second.desc.x = x;
+        it->second.desc.y = y;
     }
 }
 

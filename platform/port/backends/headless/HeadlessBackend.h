@@ -41,7 +41,7 @@ public:
 
     // Inspection.
     struct WindowInfo {
-        NativeWindowSpec spec;
+        NativeWindowSpec desc;
         std::unique_ptr<Surface> surface;
         uint64_t foreignId = 0;
         int presentCount = 0;
@@ -58,7 +58,7 @@ public:
     int ScreenWidth() const override { return m_options.screenWidth; }
     int ScreenHeight() const override { return m_options.screenHeight; }
     uint32_t NowMs() override { return m_now; }
-    NativeWindow CreateWindow(const NativeWindowSpec& spec) override;
+    NativeWindow CreateWindow(const NativeWindowSpec& desc) override;
     NativeWindow AdoptForeignWindow(uint64_t foreignId, int* width, int* height) override;
     void DestroyWindow(NativeWindow window) override;
     void SetWindowTitle(NativeWindow window, const std::string& title) override;

@@ -95,20 +95,20 @@ NativeWindow Sdl2Backend::Register(SDL_Window* sdl, int width, int height, uint6
     return id;
 }
 
-NativeWindow Sdl2Backend::CreateWindow(const NativeWindowSpec& spec) {
-    Uint32 flags = spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-    int x = spec.x, y = spec.y, width = spec.width, height = spec.height;
-    if (spec.fullScreen) {
+NativeWindow Sdl2Backend::CreateWindow(const NativeWindowSpec& desc) {
+    Uint32 flags = desc.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    int x = desc.x, y = desc.y, width = desc.width, height = desc.height;
+    if (desc.fullScreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
         x = y = 0;
         width = m_screenWidth;
         height = m_screenHeight;
-    } else if (!spec.decorated) {
+    } else if (!desc.decorated) {
         flags |= SDL_WINDOW_BORDERLESS;
     }
-    if (spec.topmost)
+    if (desc.topmost)
         flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    SDL_Window* sdl = SDL_CreateWindow(spec.title.c_str(), x, y, width, height, flags);
+    SDL_Window* sdl = SDL_CreateWindow(desc.title.c_str(), x, y, width, height, flags);
     if (sdl == nullptr)
         return 0;
     SDL_GetWindowSize(sdl, &width, &height);

@@ -24,7 +24,7 @@ public:
     int ScreenWidth() const override;
     int ScreenHeight() const override;
     uint32_t NowMs() override;
-    NativeWindow CreateWindow(const NativeWindowSpec& spec) override;
+    NativeWindow CreateWindow(const NativeWindowSpec& desc) override;
     NativeWindow AdoptForeignWindow(uint64_t foreignId, int* width, int* height) override;
     void DestroyWindow(NativeWindow window) override;
     void SetWindowTitle(NativeWindow window, const std::string& title) override;
