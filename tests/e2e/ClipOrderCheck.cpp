@@ -414,7 +414,10 @@ int main(int argc, char** argv) {
 
     long checkedUntilMs = static_cast<long>(recording.size());
     if (options.endedSeconds) {
-        checkedUntilMs = std::min(checkedUntilMs, static_cast<long>(AudioMsAt(clock, *options.endedSeconds)));
+        // Where the end lies in the audio is known only to the clock log's precision: the
+        // last stretch before it may already be the stop.
+        long endMs = static_cast<long>(AudioMsAt(clock, *options.endedSeconds));
+        checkedUntilMs = std::min(checkedUntilMs, endMs - static_cast<long>(options.toleranceMs));
         CheckSoundEnds(recording, clock, *options.endedSeconds, options.toleranceMs, report);
     }
     CheckSilenceAndGaps(recording, clips, placed, checkedUntilMs, report);
