@@ -50,23 +50,7 @@ TEST_P(ClosingSceneTest, BannerStandsCentredOnceForItsClip) {
     EXPECT_EQ(m_pWnd->m_pClipClosing, nullptr);
     EXPECT_FALSE(m_pWnd->m_bSceneStarted);
 
-    const auto lookups = EventsOf(ShowEvent::Kind::Lookup);
-    ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0].clipId, 191);
-    EXPECT_EQ(lookups[0].ms, first);
-    const auto plays = EventsOf(ShowEvent::Kind::Play);
-    const auto stops = EventsOf(ShowEvent::Kind::Stop);
-    if (!bSound) {
-        EXPECT_TRUE(plays.empty());
-        EXPECT_TRUE(stops.empty());
-        return;
-    }
-    ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].clipId, 191);
-    EXPECT_FALSE(plays[0].loop);
-    EXPECT_EQ(plays[0].ms, first);
-    ASSERT_EQ(stops.size(), 1u);
-    EXPECT_EQ(stops[0].ms, first + 399 * kTickMs);
+    ExpectSceneClip(191, bSound, false, first, first + 399 * kTickMs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, ClosingSceneTest, ::testing::Bool(),

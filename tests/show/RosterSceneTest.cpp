@@ -57,23 +57,7 @@ TEST_P(RosterTimelineTest, LastsThirtyTicksAndThreeSecondsWithOrWithoutSound) {
     EXPECT_FALSE(m_pWnd->m_bPhase);
     EXPECT_EQ(m_pWnd->m_pClipSpot2, nullptr);
 
-    const auto lookups = EventsOf(ShowEvent::Kind::Lookup);
-    ASSERT_EQ(lookups.size(), 1u);
-    EXPECT_EQ(lookups[0].clipId, 137);
-    EXPECT_EQ(lookups[0].ms, first);
-    const auto plays = EventsOf(ShowEvent::Kind::Play);
-    const auto stops = EventsOf(ShowEvent::Kind::Stop);
-    if (!bSound) {
-        EXPECT_TRUE(plays.empty());
-        EXPECT_TRUE(stops.empty());
-        return;
-    }
-    ASSERT_EQ(plays.size(), 1u);
-    EXPECT_EQ(plays[0].clipId, 137);
-    EXPECT_EQ(plays[0].ms, first);
-    EXPECT_TRUE(plays[0].loop);
-    ASSERT_EQ(stops.size(), 1u);
-    EXPECT_EQ(stops[0].ms, Now());
+    ExpectSceneClip(137, bSound, true, first, Now());
 }
 
 INSTANTIATE_TEST_SUITE_P(Sound, RosterTimelineTest, ::testing::Bool(),

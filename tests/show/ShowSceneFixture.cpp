@@ -112,6 +112,26 @@ std::vector<ShowEvent> ShowSceneFixture::EventsOf(ShowEvent::Kind kind) const {
     return result;
 }
 
+void ShowSceneFixture::ExpectSceneClip(int clipId, bool bSound, bool loop, DWORD startMs, DWORD stopMs) const {
+    const auto lookups = EventsOf(ShowEvent::Kind::Lookup);
+    ASSERT_EQ(lookups.size(), 1u);
+    EXPECT_EQ(lookups[0].clipId, clipId);
+    EXPECT_EQ(lookups[0].ms, startMs);
+    const auto plays = EventsOf(ShowEvent::Kind::Play);
+    const auto stops = EventsOf(ShowEvent::Kind::Stop);
+    if (!bSound) {
+        EXPECT_TRUE(plays.empty());
+        EXPECT_TRUE(stops.empty());
+        return;
+    }
+    ASSERT_EQ(plays.size(), 1u);
+    EXPECT_EQ(plays[0].clipId, clipId);
+    EXPECT_EQ(plays[0].ms, startMs);
+    EXPECT_EQ(plays[0].loop, loop);
+    ASSERT_EQ(stops.size(), 1u);
+    EXPECT_EQ(stops[0].ms, stopMs);
+}
+
 COLORREF ShowSceneFixture::Pixel(int x, int y) const {
     return PixelAt(m_pWnd->m_hWnd, x, y);
 }

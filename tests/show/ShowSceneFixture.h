@@ -38,6 +38,10 @@ protected:
     DWORD Now() const;
 
     std::vector<ShowEvent> EventsOf(ShowEvent::Kind kind) const;
+    // A scene's one clip: looked up once when the scene starts at `startMs`; with sound on,
+    // played then (looped or not) and stopped at `stopMs`; with sound off, never played or
+    // stopped.
+    void ExpectSceneClip(int clipId, bool bSound, bool loop, DWORD startMs, DWORD stopMs) const;
     COLORREF Pixel(int x, int y) const;
     // Share of the pixels of the picture rectangle (those inside the client area) that show
     // bitmap 143 at its place.
