@@ -10,10 +10,12 @@
 #   hidpi-physical  the same without Xft.dpi: only the physical size says 192 dpi
 #   one             one 1920x1080 output at 96 dpi
 #
-# Who sees what on randr-two: the dummy driver gives every output a CRTC of its own, so RandR
-# clients (xrandr, SDL2, Wine) see two outputs and two CRTCs, and Xinerama clients see two
-# heads (the server derives them from the CRTCs). On xinerama-two only Xinerama clients see
-# two monitors; the RandR extension is missing altogether.
+# Who sees what: the dummy driver gives every output a CRTC of its own, so on randr-two the
+# programs that read RandR outputs and CRTCs (xrandr, SDL2, Wine) see two monitors and the
+# primary, and Xinerama clients see two heads, which the server derives from the CRTCs. On
+# xinerama-two the RandR extension is missing altogether: Xinerama clients see two heads, but
+# SDL2 sees one display as large as the root window and Wine sees only the first screen.
+# Wine takes its DPI from its own registry (LogPixels), not from the server.
 
 # The dummy driver offers up to sixteen outputs, DUMMY0 to DUMMY15, each with its own CRTC;
 # a Monitor section bound to one of them switches it on.
@@ -22,7 +24,8 @@ xorg_pid=
 xorg_display=
 
 # Mode lines (pixel clock in MHz, then horizontal and vertical timings) for the sizes the
-# layouts use. The driver refuses pixel clocks above 300 MHz, hence 30 Hz for 3840x2160.
+# layouts use. The driver refuses pixel clocks above the card's DacSpeed (300 MHz unless
+# told), so the cards are told 600 MHz: 3840x2160 at 60 Hz takes 533.
 declare -A xorg_modelines=(
     [1024x768]="65.00 1024 1048 1184 1344 768 771 777 806 -hsync -vsync"
     [1280x1024]="108.00 1280 1328 1440 1688 1024 1025 1028 1066 +hsync +vsync"
@@ -32,7 +35,7 @@ declare -A xorg_modelines=(
 
 # Starts Xorg with LAYOUT and points DISPLAY at it; skips when that cannot be done here.
 start_xorg() {
-    local layout=$1 dpi=96 xft_dpi= mode sizes
+    local layout=$1 dpi=96 xft_dpi='' mode sizes
     case "$layout" in
     randr-two) mode=randr sizes=(1280x1024 1024x768) ;;
     xinerama-two) mode=xinerama sizes=(1280x1024 1024x768) ;;
@@ -58,9 +61,10 @@ start_xorg() {
     fi
 }
 
-# Runs the server on the configuration in $work and waits until it answers. The empty
+# Runs the server on the configuration in $work at DPI and waits until it answers. The empty
 # configuration folder keeps the machine's own snippets out; -sharevts and -novtswitch let it
-# run beside a console, or in a container without one.
+# run beside a console, or in a container without one; -dpi sizes the whole screen, which
+# would otherwise take the first monitor's DisplaySize however many monitors it spans.
 run_xorg() {
     local dpi=$1
     exec 4>"$work/xorg.display"
@@ -105,7 +109,7 @@ xorg_randr_config() {
     echo '    Identifier "card"'
     echo '    Driver "dummy"'
     echo "    VideoRam $(xorg_video_ram "$width" "$height")"
-    echo "    DacSpeed 600"
+    echo '    DacSpeed 600'
     for i in $(seq 0 $(($# - 1))); do echo "    Option \"Monitor-DUMMY$i\" \"monitor$i\""; done
     echo 'EndSection'
     xorg_monitor monitor0 "$1" "$dpi" Primary true
@@ -126,6 +130,7 @@ xorg_xinerama_config() {
         echo "    Identifier \"card$i\""
         echo '    Driver "dummy"'
         echo "    VideoRam $(xorg_video_ram "${size%x*}" "${size#*x}")"
+        echo '    DacSpeed 600'
         echo 'EndSection'
         xorg_monitor "monitor$i" "$size" "$dpi"
         xorg_screen "screen$i" "card$i" "monitor$i" "$size"
@@ -156,7 +161,7 @@ xorg_monitor() {
     [ -n "${xorg_modelines[$size]:-}" ] || fail "no mode line for $size"
     echo 'Section "Monitor"'
     echo "    Identifier \"$id\""
-    echo "    HorizSync 5-200"
+    echo '    HorizSync 5-200'
     # The driver's own modes of the same size include faster ones, which the preferred size
     # would otherwise pick.
     echo '    VertRefresh 5-61'
