@@ -293,16 +293,42 @@ void Sdl2Backend::RaiseWindow(NativeWindow id) {
         m_pendingFocus = id;
 }
 
-// The keyboard goes to the last window that asked for it, once the program looks for
-// input again: windows made one after another (the blank ones, then the show) would
+// The keyboard goes to the last window that asked for it, once the program has nothing
+// else to do: windows made one after another (the blank ones, then the show) would
 // otherwise pass the focus along and report each hand-over after the program has moved on.
 void Sdl2Backend::ApplyPendingFocus() {
     if (m_pendingFocus == 0)
         return;
     auto it = m_windows.find(m_pendingFocus);
     m_pendingFocus = 0;
-    if (it != m_windows.end() && it->second.sdl)
+    if (it != m_windows.end() && it->second.sdl) {
+        m_focusGiven = it->first;
         SDL_SetWindowInputFocus(it->second.sdl);
+        // The server's answer is queued before anything else is read, so that the focus
+        // events it causes are seen together with any they supersede.
+        if (m_sdlDisplay)
+            XSync(m_sdlDisplay, False);
+    }
+}
+
+// Nobody but the program gives a full-screen window the keyboard; when one that was not
+// given it gets it all the same (the server's focus follows the pointer until someone sets
+// it), that is no choice of the user's.
+bool Sdl2Backend::HeedsFocusChange(NativeWindow id, const Window& window) const {
+    return !window.fullScreen || m_display == nullptr || id == m_focusGiven;
+}
+
+// A change of focus with another one queued behind it is already out of date: a window
+// mapped under the pointer may get the keyboard for a moment before the one that asked
+// for it does, and the program must not take that moment for the user's doing.
+bool Sdl2Backend::FocusSuperseded() const {
+    SDL_Event queued[64];
+    const int count = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i)
+        if (queued[i].window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+            queued[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            return true;
+    return false;
 }
 
 Surface* Sdl2Backend::WindowSurface(NativeWindow id) {
@@ -427,10 +453,10 @@ bool Sdl2Backend::TranslateWindowEvent(const void* raw, Event& event) {
     switch (e.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             event.type = EventType::FocusGained;
-            return true;
+            return HeedsFocusChange(it->first, it->second) && !FocusSuperseded();
         case SDL_WINDOWEVENT_FOCUS_LOST:
             event.type = EventType::FocusLost;
-            return true;
+            return HeedsFocusChange(it->first, it->second) && !FocusSuperseded();
         case SDL_WINDOWEVENT_CLOSE:
             event.type = EventType::CloseRequested;
             return true;
@@ -513,7 +539,6 @@ bool Sdl2Backend::TranslateXEvent(const XEvent& xevent, Event& event) {
 }
 
 bool Sdl2Backend::PollEvent(Event& event) {
-    ApplyPendingFocus();
     if (NextXEvent(event))
         return true;
     SDL_Event e;

@@ -77,6 +77,8 @@ private:
     bool TranslateXEvent(const _XEvent& xevent, Event& event);
     bool Resize(NativeWindow id, int physicalWidth, int physicalHeight, Event& event);
     void ApplyPendingFocus();
+    bool FocusSuperseded() const;
+    bool HeedsFocusChange(NativeWindow id, const Window& window) const;
     void RememberSdlConnection(SDL_Window* sdl);
     int ToLogical(int physical) const;
 
@@ -90,6 +92,7 @@ private:
     int m_originY = 0;
     std::vector<Monitor> m_monitors;  // physical, root coordinates
     NativeWindow m_pendingFocus = 0;
+    NativeWindow m_focusGiven = 0;
 };
 
 }  // namespace port
