@@ -31,6 +31,9 @@ public:
     void SetNow(uint32_t ms) { m_now = ms; }
     void Advance(uint32_t ms) { m_now += ms; }
 
+    // Monitors beside the primary one, for tests of several monitors.
+    void SetOtherMonitors(std::vector<Monitor> monitors) { m_options.otherMonitors = std::move(monitors); }
+
     // Scripted input: the event is delivered once the clock has reached `atMs` (now, if 0).
     void PushEvent(const Event& event, uint32_t atMs = 0);
     size_t PendingEvents() const { return m_script.size(); }
