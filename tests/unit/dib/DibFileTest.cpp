@@ -4,7 +4,7 @@
 #include "BitmapBytes.h"
 #include "Dib.h"
 #include "File.h"
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include <memory>
 
 using namespace dib_test;
+using varno_test::ModalScript;
 
 namespace {
 
