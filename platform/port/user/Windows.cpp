@@ -23,7 +23,8 @@ bool CreateNativeWindow(WindowRecord* window) {
     desc.y = window->rect.top;
     desc.width = window->Width();
     desc.height = window->Height();
-    desc.fullScreen = (window->style & WS_POPUP) && !(window->style & WS_CAPTION) && CoversScreen(window->rect);
+    desc.fullScreen =
+        (window->style & WS_POPUP) && !(window->style & WS_CAPTION) && CoversScreen(window->rect);
     desc.topmost = (window->exStyle & WS_EX_TOPMOST) != 0;
     desc.decorated = (window->style & WS_CAPTION) == WS_CAPTION;
     desc.visible = (window->style & WS_VISIBLE) != 0;
@@ -85,13 +86,16 @@ void FinalDestroy(WindowRecord* window) {
     ForgetWindow(window);
     KillTimersOf(hwnd);
     PurgeMessagesFor(hwnd);
-    if (window->parent == nullptr && window->native && !window->foreign)
+    WindowRecord* parent = window->parent;
+    if (parent == nullptr && window->native && !window->foreign)
         CurrentBackend().DestroyWindow(window->native);
-    else if (window->parent && window->IsVisible()) {
+    else if (parent && window->IsVisible()) {
         RECT area = window->rect;
-        Invalidate(window->parent, &area, true);
+        Invalidate(parent, &area, true);
     }
     DeleteWindowRecord(window);
+    if (parent && parent->foreign && parent->children.empty())
+        ReleaseForeignWindow(parent);
 }
 
 }  // namespace
@@ -179,9 +183,18 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     LinkIntoTree(window, parent);
     HWND hwnd = window->handle;
 
-    CREATESTRUCTA create{param, instance, menu, parentHandle, window->Height(), window->Width(),
-                         window->rect.top, window->rect.left, static_cast<LONG>(style), windowName,
-                         IS_INTRESOURCE(className) ? nullptr : className, exStyle};
+    CREATESTRUCTA create{param,
+                         instance,
+                         menu,
+                         parentHandle,
+                         window->Height(),
+                         window->Width(),
+                         window->rect.top,
+                         window->rect.left,
+                         static_cast<LONG>(style),
+                         windowName,
+                         IS_INTRESOURCE(className) ? nullptr : className,
+                         exStyle};
     if (!SendTo(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
         if ((window = FindWindow(hwnd)) != nullptr)
             Destroy(window);
@@ -332,11 +345,17 @@ HWND WINAPI GetWindow(HWND hwnd, UINT command) {
     std::vector<WindowRecord*> siblings = window->parent ? window->parent->children : TopLevelWindows();
     auto it = std::find(siblings.begin(), siblings.end(), window);
     switch (command) {
-    case GW_HWNDFIRST: return siblings.front()->handle;
-    case GW_HWNDLAST: return siblings.back()->handle;
-    case GW_HWNDNEXT: return (it + 1 < siblings.end()) ? (*(it + 1))->handle : nullptr;
-    case GW_HWNDPREV: return (it > siblings.begin()) ? (*(it - 1))->handle : nullptr;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+        case GW_HWNDFIRST:
+            return siblings.front()->handle;
+        case GW_HWNDLAST:
+            return siblings.back()->handle;
+        case GW_HWNDNEXT:
+            return (it + 1 < siblings.end()) ? (*(it + 1))->handle : nullptr;
+        case GW_HWNDPREV:
+            return (it > siblings.begin()) ? (*(it - 1))->handle : nullptr;
+        default:
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
     }
 }
 
@@ -355,19 +374,24 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hwnd, int index) {
     if (window == nullptr)
         return 0;
     switch (index) {
-    case GWL_STYLE: return static_cast<LONG>(window->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(window->exStyle);
-    case GWL_ID: return window->id;
-    case GWLP_USERDATA: return window->userData;
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(window->proc);
-    default:
-        if (index >= 0 && size_t(index) + sizeof(LONG_PTR) <= window->extra.size()) {
-            LONG_PTR value;
-            std::memcpy(&value, window->extra.data() + index, sizeof value);
-            return value;
-        }
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
+        case GWL_STYLE:
+            return static_cast<LONG>(window->style);
+        case GWL_EXSTYLE:
+            return static_cast<LONG>(window->exStyle);
+        case GWL_ID:
+            return window->id;
+        case GWLP_USERDATA:
+            return window->userData;
+        case GWLP_WNDPROC:
+            return reinterpret_cast<LONG_PTR>(window->proc);
+        default:
+            if (index >= 0 && size_t(index) + sizeof(LONG_PTR) <= window->extra.size()) {
+                LONG_PTR value;
+                std::memcpy(&value, window->extra.data() + index, sizeof value);
+                return value;
+            }
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
     }
 }
 
@@ -377,21 +401,33 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
         return 0;
     LONG_PTR old = GetWindowLongPtrA(hwnd, index);
     switch (index) {
-    case GWL_STYLE: window->style = static_cast<DWORD>(value); break;
-    case GWL_EXSTYLE: window->exStyle = static_cast<DWORD>(value); break;
-    case GWL_ID: window->id = value; break;
-    case GWLP_USERDATA: window->userData = value; break;
-    case GWLP_WNDPROC: window->proc = reinterpret_cast<WNDPROC>(value); break;
-    default:
-        if (index >= 0 && size_t(index) + sizeof(LONG_PTR) <= window->extra.size())
-            std::memcpy(window->extra.data() + index, &value, sizeof value);
-        else
-            SetLastError(ERROR_INVALID_PARAMETER);
+        case GWL_STYLE:
+            window->style = static_cast<DWORD>(value);
+            break;
+        case GWL_EXSTYLE:
+            window->exStyle = static_cast<DWORD>(value);
+            break;
+        case GWL_ID:
+            window->id = value;
+            break;
+        case GWLP_USERDATA:
+            window->userData = value;
+            break;
+        case GWLP_WNDPROC:
+            window->proc = reinterpret_cast<WNDPROC>(value);
+            break;
+        default:
+            if (index >= 0 && size_t(index) + sizeof(LONG_PTR) <= window->extra.size())
+                std::memcpy(window->extra.data() + index, &value, sizeof value);
+            else
+                SetLastError(ERROR_INVALID_PARAMETER);
     }
     return old;
 }
 
-LONG WINAPI GetWindowLongA(HWND hwnd, int index) { return static_cast<LONG>(GetWindowLongPtrA(hwnd, index)); }
+LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
+    return static_cast<LONG>(GetWindowLongPtrA(hwnd, index));
+}
 
 LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
     return static_cast<LONG>(SetWindowLongPtrA(hwnd, index, value));
@@ -401,7 +437,8 @@ int WINAPI GetWindowTextA(HWND hwnd, LPSTR buffer, int max) {
     WindowRecord* window = CheckWindow(hwnd);
     if (window == nullptr || buffer == nullptr || max <= 0)
         return 0;
-    return static_cast<int>(SendTo(window, WM_GETTEXT, static_cast<WPARAM>(max), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendTo(window, WM_GETTEXT, static_cast<WPARAM>(max), reinterpret_cast<LPARAM>(buffer)));
 }
 
 BOOL WINAPI SetWindowTextA(HWND hwnd, LPCSTR text) {
