@@ -4,4 +4,5 @@ target_sources(varno_platform PRIVATE
     kernel/Resources.cpp
     kernel/Files.cpp
     kernel/CommandLineFault.cpp
+    kernel/TerminationSignals.cpp
 )
