@@ -5,6 +5,10 @@ set -uo pipefail
 
 work=$(mktemp -d)
 pids=()
+# Without a session bus, the first program to ask for one would have libdbus start one for
+# the display (where dbus-launch is installed), and that would outlive the program under
+# test. A test that wants a bus runs inside its own (dbus-run-session).
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
 # Processes end newest first, so that a program goes before the display it draws on. One
 # that ignores SIGTERM (or hangs on its way out) is killed after a grace period, lest it
 # hold the test up; only this shell's own children, so that no recycled process id is hit.
@@ -33,9 +37,12 @@ fail() { echo "FAIL: $case_name: $*"; exit 1; }
 skip() { echo "SKIP: $case_name: $*"; exit 77; }
 
 # Starts Xvfb with a screen of the given size (800x600 unless told) and points DISPLAY at it.
+# The server stays as it is when its last client leaves (-noreset): a program that closes
+# a first connection and opens the next, with no other client about, would otherwise find
+# the server resetting and be turned away.
 start_display() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-800x600}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do
         [ -s "$work/display" ] && break
