@@ -5,6 +5,10 @@ set -uo pipefail
 
 work=$(mktemp -d)
 pids=()
+# Without a session bus, the first program to ask for one would have libdbus start one for
+# the display (where dbus-launch is installed), and that would outlive the program under
+# test. A test that wants a bus runs inside its own (dbus-run-session).
+export DBUS_SESSION_BUS_ADDRESS=${DBUS_SESSION_BUS_ADDRESS:-unix:path=$work/no-session-bus}
 # Processes end newest first, so that a program goes before the display it draws on. One
 # that ignores SIGTERM (or hangs on its way out) is killed after a grace period, lest it
 # hold the test up; only this shell's own children, so that no recycled process id is hit.
@@ -33,9 +37,12 @@ fail() { echo "FAIL: $case_name: $*"; exit 1; }
 skip() { echo "SKIP: $case_name: $*"; exit 77; }
 
 # Starts Xvfb with a screen of the given size (800x600 unless told) and points DISPLAY at it.
+# The server stays as it is when its last client leaves (-noreset): a program that closes
+# a first connection and opens the next, with no other client about, would otherwise find
+# the server resetting and be turned away.
 start_display() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1:-800x600}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-800x600}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do
         [ -s "$work/display" ] && break
@@ -83,4 +90,62 @@ expect_running_of() {
     sleep "$seconds"
     kill -0 "$pid" 2>/dev/null && return 0
     fail "ended although it should still run${errfile:+: $(cat "$errfile")}"
+}
+
+# Fails unless process PID has ended within SECONDS.
+expect_gone() {
+    for _ in $(seq $(($2 * 10))); do
+        kill -0 "$1" 2>/dev/null || return 0
+        sleep 0.1
+    done
+    fail "process $1 still running after $2s"
+}
+
+# The process ids below the given process, all generations.
+descendants() {
+    local children
+    children=$(ps -e -o ppid=,pid= | awk -v p="$1" '$1 == p { print $2 }')
+    for child in $children; do
+        echo "$child"
+        descendants "$child"
+    done
+}
+
+# Prints the pid of the first process below PID that runs the program file PROGRAM,
+# waiting up to ten seconds for one; fails (status 1, nothing printed) without.
+wait_program_below() {
+    local target
+    target=$(readlink -f "$2")
+    for _ in $(seq 100); do
+        for pid in $(descendants "$1"); do
+            if [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$target" ]; then
+                echo "$pid"
+                return 0
+            fi
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# Captures the X window ID (or root) into $work/NAME.png.
+capture() { import -window "$1" "$work/$2.png" 2>/dev/null || fail "cannot capture window $1"; }
+
+# Pixels of an image by colour: prints "total black lime other".
+colour_census() {
+    convert "$1" -format %c histogram:info:- |
+        awk '{ n = $1 + 0; total += n
+               if ($3 == "#000000") black += n; else if ($3 == "#00FF00") lime += n; else other += n }
+             END { printf "%d %d %d %d\n", total, black, lime, other }'
+}
+
+# The spotlight scene: a mostly black picture, crossed by the green emblem's outline, with
+# lit discs of picture (neither black nor emblem green) in it.
+expect_spotlights() {
+    local total black lime other
+    read -r total black lime other < <(colour_census "$1")
+    [ "$total" -gt 0 ] || fail "empty capture $1"
+    awk -v t="$total" -v b="$black" -v l="$lime" -v o="$other" \
+        'BEGIN { exit !(b >= 0.6 * t && l >= 50 && o >= 0.005 * t) }' ||
+        fail "no spotlight scene in $(basename "$1"): $total pixels, $black black, $lime emblem green, $other other"
 }

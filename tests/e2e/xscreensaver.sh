@@ -48,27 +48,6 @@ expect_clean_exit() {
     [ -z "$(ls -A "$TMPDIR")" ] || fail "left behind: $(ls -A "$TMPDIR")"
 }
 
-# Pixels of an image by colour: prints "total black lime other".
-colour_census() {
-    convert "$1" -format %c histogram:info:- |
-        awk '{ n = $1 + 0; total += n
-               if ($3 == "#000000") black += n; else if ($3 == "#00FF00") lime += n; else other += n }
-             END { printf "%d %d %d %d\n", total, black, lime, other }'
-}
-
-# The spotlight scene: a mostly black picture, crossed by the green emblem's outline, with
-# lit discs of picture (neither black nor emblem green) in it.
-expect_spotlights() {
-    local total black lime other
-    read -r total black lime other < <(colour_census "$1")
-    [ "$total" -gt 0 ] || fail "empty capture $1"
-    awk -v t="$total" -v b="$black" -v l="$lime" -v o="$other" \
-        'BEGIN { exit !(b >= 0.6 * t && l >= 50 && o >= 0.005 * t) }' ||
-        fail "no spotlight scene in $(basename "$1"): $total pixels, $black black, $lime emblem green, $other other"
-}
-
-capture() { import -window "$1" "$work/$2.png" 2>/dev/null || fail "cannot capture window $1"; }
-
 # Non-zero bytes of what the disk audio driver wrote (signed 16-bit: silence is zero).
 sound_bytes() { [ -e "$SDL_DISKAUDIOFILE" ] && tr -d '\000' <"$SDL_DISKAUDIOFILE" | wc -c || echo 0; }
 
@@ -94,40 +73,6 @@ make_xscreensaver_home() {
         >"$home/.xscreensaver"
     printf 'programs: %s\n' "$1" >>"$home/.xscreensaver"
     [ "$(id -u)" -ne 0 ] || chown -R nobody "$home"
-}
-
-# Processes below the given one, with their arguments.
-descendants() {
-    local children
-    children=$(ps -e -o ppid=,pid= | awk -v p="$1" '$1 == p { print $2 }')
-    for child in $children; do
-        echo "$child"
-        descendants "$child"
-    done
-}
-
-# The pid of the entry program among the given process's descendants, waiting for it.
-wait_hack_below() {
-    local target
-    target=$(readlink -f "$hack")
-    for _ in $(seq 100); do
-        for pid in $(descendants "$1"); do
-            if [ "$(readlink -f "/proc/$pid/exe" 2>/dev/null)" = "$target" ]; then
-                echo "$pid"
-                return 0
-            fi
-        done
-        sleep 0.1
-    done
-    return 1
-}
-
-expect_gone() {
-    for _ in $(seq $(($2 * 10))); do
-        kill -0 "$1" 2>/dev/null || return 0
-        sleep 0.1
-    done
-    fail "process $1 still running after $2s"
 }
 
 case "$case_name" in
@@ -285,7 +230,7 @@ daemon)
     pids+=("$daemon")
     sleep 1.5
     "${as_user[@]}" xscreensaver-command -activate >/dev/null 2>&1 || fail "the daemon did not take the command"
-    pid=$(wait_hack_below "$daemon") || fail "the daemon ran no varno: $(tail -5 "$work/daemon.log")"
+    pid=$(wait_program_below "$daemon" "$hack") || fail "the daemon ran no varno: $(tail -5 "$work/daemon.log")"
     tr '\0' '\n' <"/proc/$pid/environ" | grep -q '^XSCREENSAVER_WINDOW=' ||
         fail "the daemon named no window"
     sleep 3
@@ -309,7 +254,7 @@ settings-preview)
         "$work/descriptions" "${as_user[@]}" xscreensaver-settings --debug >"$work/settings.log" 2>&1 &
     tool=$!
     pids+=("$tool")
-    pid=$(wait_hack_below "$tool") || fail "no preview ran: $(grep -v 'pref changed' "$work/settings.log" | tail -5)"
+    pid=$(wait_program_below "$tool" "$hack") || fail "no preview ran: $(grep -v 'pref changed' "$work/settings.log" | tail -5)"
     grep -q 'reading /usr/share/xscreensaver/config/varno.xml' "$work/settings.log" ||
         fail "the settings tool did not read varno.xml"
     if grep -E 'WARNING|parser error|error :' "$work/settings.log" | grep -v 'gl-visual'; then
@@ -322,7 +267,7 @@ settings-preview)
     sleep 3
     kill -0 "$pid" 2>/dev/null || fail "the preview ended"
     # The pane may be resized while the tool lays itself out; the program follows.
-    pid=$(wait_hack_below "$tool") || fail "the preview is gone"
+    pid=$(wait_program_below "$tool" "$hack") || fail "the preview is gone"
     capture "$pane" preview
     expect_spotlights "$work/preview.png"
     kill -TERM "$tool"
