@@ -1,5 +1,7 @@
 #include "FullScreenWnd.h"
 
+#include "BlankWnd.h"
+
 BEGIN_MESSAGE_MAP(CFullScreenWnd, CShowWnd)
 ON_WM_SYSCOMMAND()
 ON_WM_DESTROY()
@@ -17,12 +19,43 @@ END_MESSAGE_MAP()
 
 CFullScreenWnd::CFullScreenWnd() : CShowWnd(TRUE), m_ptLastMouse(-1, -1) {}
 
-CFullScreenWnd::~CFullScreenWnd() = default;
+CFullScreenWnd::~CFullScreenWnd() {
+    DestroyBlankWindows();
+}
 
 BOOL CFullScreenWnd::CreateFullScreen() {
+    // The blank windows come first, so that the show window is the one left active.
+    CoverOtherMonitors();
     const int cy = ::GetSystemMetrics(SM_CYSCREEN);
     const int cx = ::GetSystemMetrics(SM_CXSCREEN);
     return Create(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, RECT{0, 0, cx, cy}, nullptr);
+}
+
+void CFullScreenWnd::CoverOtherMonitors() {
+    ::EnumDisplayMonitors(nullptr, nullptr, &CFullScreenWnd::CoverMonitor, reinterpret_cast<LPARAM>(this));
+}
+
+BOOL CALLBACK CFullScreenWnd::CoverMonitor(HMONITOR hMonitor, HDC, LPRECT, LPARAM dwData) {
+    auto* pThis = reinterpret_cast<CFullScreenWnd*>(dwData);
+    MONITORINFO mi{};
+    mi.cbSize = sizeof(mi);
+    if (!::GetMonitorInfoA(hMonitor, &mi) || (mi.dwFlags & MONITORINFOF_PRIMARY) != 0) {
+        return TRUE;
+    }
+    auto* pBlank = new CBlankWnd(pThis);
+    if (pBlank->CreateOver(mi.rcMonitor)) {
+        pThis->m_blankWnds.push_back(pBlank->GetSafeHwnd());
+    }
+    return TRUE;
+}
+
+void CFullScreenWnd::DestroyBlankWindows() {
+    for (HWND hWnd : m_blankWnds) {
+        if (::IsWindow(hWnd)) {
+            ::DestroyWindow(hWnd);
+        }
+    }
+    m_blankWnds.clear();
 }
 
 // Posted, not sent: default processing of WM_CLOSE destroys the window, and the handler
@@ -40,6 +73,7 @@ void CFullScreenWnd::OnSysCommand(UINT nID, LPARAM) {
 }
 
 void CFullScreenWnd::OnDestroy() {
+    DestroyBlankWindows();
     ::PostQuitMessage(0);
     Default();
 }

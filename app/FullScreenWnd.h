@@ -1,16 +1,19 @@
-// The full-screen saver window: a show window over the whole screen that closes at the
-// first sign of a user.
+// The full-screen saver window: a show window over the primary monitor, laid out as on a
+// one-monitor system of that size, that closes at the first sign of a user. Every other
+// monitor is covered by a blank window that passes what happens there on to this one.
 #pragma once
 
 #include "ShowWnd.h"
+
+#include <vector>
 
 class CFullScreenWnd : public CShowWnd {
 public:
     CFullScreenWnd();
     ~CFullScreenWnd() override;
 
-    // Over the whole screen, topmost. FALSE when the window could not be created; the
-    // self-deleting object is gone by then.
+    // Over the primary monitor, topmost, with the other monitors blanked. FALSE when the
+    // window could not be created; the self-deleting object is gone by then.
     BOOL CreateFullScreen();
 
     // The first mouse position seen, (-1, -1) until then.
@@ -34,4 +37,9 @@ protected:
 
 private:
     void CloseShow();
+    void CoverOtherMonitors();
+    void DestroyBlankWindows();
+    static BOOL CALLBACK CoverMonitor(HMONITOR hMonitor, HDC hdc, LPRECT lprcMonitor, LPARAM dwData);
+
+    std::vector<HWND> m_blankWnds;
 };

@@ -212,6 +212,26 @@ own-window)
     kill -TERM "$saver"
     expect_clean_exit 5
     ;;
+two-instances)
+    # The daemon runs one instance per monitor, each in its own window: one sound between them.
+    start_display
+    start_host 300 200
+    first_host=$host
+    start_host 300 200
+    SDL_DISKAUDIOFILE=$work/first.raw start_hack -window-id "$first_host"
+    first=$saver
+    SDL_DISKAUDIOFILE=$work/second.raw start_hack -window-id "$host"
+    expect_running 3.0
+    kill -0 "$first" 2>/dev/null || fail "the first instance ended: $(cat "$work/hack.err")"
+    heard=0
+    for file in first second; do
+        bytes=$(SDL_DISKAUDIOFILE=$work/$file.raw sound_bytes)
+        [ "$bytes" -gt 1000 ] && heard=$((heard + 1))
+    done
+    [ "$heard" -eq 1 ] || fail "$heard of the two instances play sound, not one"
+    kill -TERM "$first" "$saver"
+    expect_clean_exit 5
+    ;;
 root-window)
     # -root without the daemon: the screen's root window, as display modes always did.
     start_display 640x480

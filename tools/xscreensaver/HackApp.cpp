@@ -59,9 +59,10 @@ BOOL CHackApp::Fail(const char* message) {
 }
 
 // The show reads "Use Sound" when its window object is made; this run's choice goes into
-// a store of its own, so the saver's dialog keeps the user's.
+// a store of its own, so the saver's dialog keeps the user's. Of the instances on one
+// display, only the holder of the sound token is heard.
 BOOL CHackApp::UseSound() {
-    if (!m_settings.UseSound(m_options.sound))
+    if (!m_settings.UseSound(m_options.sound && m_soundToken.Take()))
         return Fail("cannot make a private settings store");
     return TRUE;
 }

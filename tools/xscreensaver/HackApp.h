@@ -6,6 +6,7 @@
 #include "HackOptions.h"
 #include "PrivateSettings.h"
 #include "ResizeWatch.h"
+#include "SoundToken.h"
 #include "WinApp.h"
 
 #include <optional>
@@ -30,6 +31,7 @@ private:
 
     HackOptions m_options;
     PrivateSettings m_settings;
+    SoundToken m_soundToken;
     HWND m_hWndHost = nullptr;  // the window we draw inside; none in a window of our own
     std::optional<ResizeWatch> m_resizeWatch;
     int m_exitCode = 0;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace port {
 
@@ -21,21 +22,31 @@ struct NativeWindowSpec {
     int y = 0;
     int width = 0;
     int height = 0;
-    bool fullScreen = false;  // covers the screen, no decoration
+    bool fullScreen = false;  // covers one monitor exactly, no decoration, above everything
     bool topmost = false;
-    bool decorated = false;   // a title bar with a close box (dialogs)
+    bool decorated = false;  // a title bar with a close box (dialogs)
     bool visible = true;
     std::string title;
 };
 
+// One monitor of the desktop, in the program's screen coordinates: the primary monitor's
+// top-left corner is (0, 0), as on Windows, wherever the display system puts it.
+struct Monitor {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    bool primary = false;
+};
+
 enum class EventType {
-    KeyDown,         // vk, alt, repeat
-    KeyUp,           // vk, alt
-    Text,            // text (one character, for WM_CHAR)
-    MouseMove,       // x, y in window coordinates
-    ButtonDown,      // button 1 left, 2 middle, 3 right; x, y
+    KeyDown,     // vk, alt, repeat
+    KeyUp,       // vk, alt
+    Text,        // text (one character, for WM_CHAR)
+    MouseMove,   // x, y in window coordinates
+    ButtonDown,  // button 1 left, 2 middle, 3 right; x, y
     ButtonUp,
-    FocusGained,     // the native window became the active one
+    FocusGained,  // the native window became the active one
     FocusLost,
     CloseRequested,  // the user pressed the window manager's close box
     Exposed,         // the native window's pixels need to be shown again (x, y, width, height)
@@ -52,7 +63,7 @@ struct Event {
     int width = 0;
     int height = 0;
     int button = 0;
-    unsigned vk = 0;   // Win32 virtual-key code
+    unsigned vk = 0;  // Win32 virtual-key code
     bool alt = false;
     bool repeat = false;
     char text = 0;
@@ -63,8 +74,12 @@ public:
     virtual ~Backend() = default;
 
     virtual const char* Name() const = 0;
-    virtual int ScreenWidth() const = 0;
-    virtual int ScreenHeight() const = 0;
+    // The monitors, primary first; never empty. A backend that scales its output for a
+    // dense screen reports them in the program's (logical) pixels.
+    virtual std::vector<Monitor> Monitors() = 0;
+    // The primary monitor's size: what a one-monitor system of that size would call the screen.
+    int ScreenWidth() { return Monitors().front().width; }
+    int ScreenHeight() { return Monitors().front().height; }
 
     // Milliseconds of a monotonic clock (or of a virtual one); wraps at 2^32.
     virtual uint32_t NowMs() = 0;

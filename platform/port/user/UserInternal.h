@@ -26,6 +26,10 @@ void ProcessBackendEvents();
 // Destroys a window and its children with Win32's messages.
 BOOL Destroy(WindowRecord* window);
 
+// The bounding box of all monitors, and whether a rectangle is exactly one monitor's.
+RECT VirtualScreenRect();
+bool IsMonitorRect(const RECT& rect);
+
 // The cursor of the window under the pointer.
 void ApplyCursor(HCURSOR cursor);
 

@@ -9,21 +9,16 @@ using namespace port::user;
 
 namespace {
 
-// A borderless window exactly the size of the screen is what the desktop calls a
-// full-screen window; any other size stays the size it was asked for.
-bool CoversScreen(const RECT& rect) {
-    Backend& backend = CurrentBackend();
-    return rect.left == 0 && rect.top == 0 && rect.right == backend.ScreenWidth() &&
-           rect.bottom == backend.ScreenHeight();
-}
-
 bool CreateNativeWindow(WindowRecord* window) {
     NativeWindowSpec desc;
     desc.x = window->rect.left;
     desc.y = window->rect.top;
     desc.width = window->Width();
     desc.height = window->Height();
-    desc.fullScreen = (window->style & WS_POPUP) && !(window->style & WS_CAPTION) && CoversScreen(window->rect);
+    // A borderless window exactly covering a monitor is what the desktop calls a full-screen
+    // window; any other size stays the size it was asked for.
+    desc.fullScreen =
+        (window->style & WS_POPUP) && !(window->style & WS_CAPTION) && IsMonitorRect(window->rect);
     desc.topmost = (window->exStyle & WS_EX_TOPMOST) != 0;
     desc.decorated = (window->style & WS_CAPTION) == WS_CAPTION;
     desc.visible = (window->style & WS_VISIBLE) != 0;
@@ -31,10 +26,6 @@ bool CreateNativeWindow(WindowRecord* window) {
     window->native = CurrentBackend().CreateWindow(desc);
     if (window->native == 0)
         return false;
-    if (desc.fullScreen) {
-        Surface* surface = CurrentBackend().WindowSurface(window->native);
-        window->rect = {0, 0, surface->Width(), surface->Height()};
-    }
     return true;
 }
 
@@ -179,9 +170,18 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
     LinkIntoTree(window, parent);
     HWND hwnd = window->handle;
 
-    CREATESTRUCTA create{param, instance, menu, parentHandle, window->Height(), window->Width(),
-                         window->rect.top, window->rect.left, static_cast<LONG>(style), windowName,
-                         IS_INTRESOURCE(className) ? nullptr : className, exStyle};
+    CREATESTRUCTA create{param,
+                         instance,
+                         menu,
+                         parentHandle,
+                         window->Height(),
+                         window->Width(),
+                         window->rect.top,
+                         window->rect.left,
+                         static_cast<LONG>(style),
+                         windowName,
+                         IS_INTRESOURCE(className) ? nullptr : className,
+                         exStyle};
     if (!SendTo(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
         if ((window = FindWindow(hwnd)) != nullptr)
             Destroy(window);
@@ -332,11 +332,17 @@ HWND WINAPI GetWindow(HWND hwnd, UINT command) {
     std::vector<WindowRecord*> siblings = window->parent ? window->parent->children : TopLevelWindows();
     auto it = std::find(siblings.begin(), siblings.end(), window);
     switch (command) {
-    case GW_HWNDFIRST: return siblings.front()->handle;
-    case GW_HWNDLAST: return siblings.back()->handle;
-    case GW_HWNDNEXT: return (it + 1 < siblings.end()) ? (*(it + 1))->handle : nullptr;
-    case GW_HWNDPREV: return (it > siblings.begin()) ? (*(it - 1))->handle : nullptr;
-    default: SetLastError(ERROR_INVALID_PARAMETER); return nullptr;
+        case GW_HWNDFIRST:
+            return siblings.front()->handle;
+        case GW_HWNDLAST:
+            return siblings.back()->handle;
+        case GW_HWNDNEXT:
+            return (it + 1 < siblings.end()) ? (*(it + 1))->handle : nullptr;
+        case GW_HWNDPREV:
+            return (it > siblings.begin()) ? (*(it - 1))->handle : nullptr;
+        default:
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return nullptr;
     }
 }
 
@@ -355,19 +361,24 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hwnd, int index) {
     if (window == nullptr)
         return 0;
     switch (index) {
-    case GWL_STYLE: return static_cast<LONG>(window->style);
-    case GWL_EXSTYLE: return static_cast<LONG>(window->exStyle);
-    case GWL_ID: return window->id;
-    case GWLP_USERDATA: return window->userData;
-    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(window->proc);
-    default:
-        if (index >= 0 && size_t(index) + sizeof(LONG_PTR) <= window->extra.size()) {
-            LONG_PTR value;
-            std::memcpy(&value, window->extra.data() + index, sizeof value);
-            return value;
-        }
-        SetLastError(ERROR_INVALID_PARAMETER);
-        return 0;
+        case GWL_STYLE:
+            return static_cast<LONG>(window->style);
+        case GWL_EXSTYLE:
+            return static_cast<LONG>(window->exStyle);
+        case GWL_ID:
+            return window->id;
+        case GWLP_USERDATA:
+            return window->userData;
+        case GWLP_WNDPROC:
+            return reinterpret_cast<LONG_PTR>(window->proc);
+        default:
+            if (index >= 0 && size_t(index) + sizeof(LONG_PTR) <= window->extra.size()) {
+                LONG_PTR value;
+                std::memcpy(&value, window->extra.data() + index, sizeof value);
+                return value;
+            }
+            SetLastError(ERROR_INVALID_PARAMETER);
+            return 0;
     }
 }
 
@@ -377,21 +388,33 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hwnd, int index, LONG_PTR value) {
         return 0;
     LONG_PTR old = GetWindowLongPtrA(hwnd, index);
     switch (index) {
-    case GWL_STYLE: window->style = static_cast<DWORD>(value); break;
-    case GWL_EXSTYLE: window->exStyle = static_cast<DWORD>(value); break;
-    case GWL_ID: window->id = value; break;
-    case GWLP_USERDATA: window->userData = value; break;
-    case GWLP_WNDPROC: window->proc = reinterpret_cast<WNDPROC>(value); break;
-    default:
-        if (index >= 0 && size_t(index) + sizeof(LONG_PTR) <= window->extra.size())
-            std::memcpy(window->extra.data() + index, &value, sizeof value);
-        else
-            SetLastError(ERROR_INVALID_PARAMETER);
+        case GWL_STYLE:
+            window->style = static_cast<DWORD>(value);
+            break;
+        case GWL_EXSTYLE:
+            window->exStyle = static_cast<DWORD>(value);
+            break;
+        case GWL_ID:
+            window->id = value;
+            break;
+        case GWLP_USERDATA:
+            window->userData = value;
+            break;
+        case GWLP_WNDPROC:
+            window->proc = reinterpret_cast<WNDPROC>(value);
+            break;
+        default:
+            if (index >= 0 && size_t(index) + sizeof(LONG_PTR) <= window->extra.size())
+                std::memcpy(window->extra.data() + index, &value, sizeof value);
+            else
+                SetLastError(ERROR_INVALID_PARAMETER);
     }
     return old;
 }
 
-LONG WINAPI GetWindowLongA(HWND hwnd, int index) { return static_cast<LONG>(GetWindowLongPtrA(hwnd, index)); }
+LONG WINAPI GetWindowLongA(HWND hwnd, int index) {
+    return static_cast<LONG>(GetWindowLongPtrA(hwnd, index));
+}
 
 LONG WINAPI SetWindowLongA(HWND hwnd, int index, LONG value) {
     return static_cast<LONG>(SetWindowLongPtrA(hwnd, index, value));
@@ -401,7 +424,8 @@ int WINAPI GetWindowTextA(HWND hwnd, LPSTR buffer, int max) {
     WindowRecord* window = CheckWindow(hwnd);
     if (window == nullptr || buffer == nullptr || max <= 0)
         return 0;
-    return static_cast<int>(SendTo(window, WM_GETTEXT, static_cast<WPARAM>(max), reinterpret_cast<LPARAM>(buffer)));
+    return static_cast<int>(
+        SendTo(window, WM_GETTEXT, static_cast<WPARAM>(max), reinterpret_cast<LPARAM>(buffer)));
 }
 
 BOOL WINAPI SetWindowTextA(HWND hwnd, LPCSTR text) {

@@ -11,6 +11,7 @@ target_sources(varno_platform PRIVATE
     user/MessageBox.cpp
     user/MessageQueue.cpp
     user/Metrics.cpp
+    user/Monitors.cpp
     user/Painting.cpp
     user/Rects.cpp
     user/StaticControl.cpp

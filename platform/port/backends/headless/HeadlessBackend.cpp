@@ -68,6 +68,12 @@ Surface* HeadlessBackend::ForeignSurface(uint64_t foreignId) const {
     return it == m_foreign.end() ? nullptr : it->second.surface.get();
 }
 
+std::vector<Monitor> HeadlessBackend::Monitors() {
+    std::vector<Monitor> monitors{{0, 0, m_options.screenWidth, m_options.screenHeight, true}};
+    monitors.insert(monitors.end(), m_options.otherMonitors.begin(), m_options.otherMonitors.end());
+    return monitors;
+}
+
 std::vector<NativeWindow> HeadlessBackend::Windows() const {
     std::vector<NativeWindow> out;
     for (const auto& [id, info] : m_windows)
@@ -81,11 +87,6 @@ NativeWindow HeadlessBackend::CreateWindow(const NativeWindowSpec& desc) {
     NativeWindow id = m_next++;
     WindowInfo& info = m_windows[id];
     info.desc = desc;
-    if (desc.fullScreen) {
-        info.desc.x = info.desc.y = 0;
-        info.desc.width = m_options.screenWidth;
-        info.desc.height = m_options.screenHeight;
-    }
     info.surface = std::make_unique<Surface>(info.desc.width, info.desc.height);
     if (desc.visible) {
         Event focus;
@@ -180,8 +181,11 @@ bool HeadlessBackend::PollEvent(Event& event) {
     event = m_ready.front();
     m_ready.pop_front();
     if (event.type == EventType::MouseMove || event.type == EventType::ButtonDown) {
-        m_cursorX = event.x;
-        m_cursorY = event.y;
+        // Event positions are the window's; the pointer's is the screen's.
+        const WindowInfo* info = Info(event.window);
+        const bool placed = info && !info->foreignId;
+        m_cursorX = event.x + (placed ? info->desc.x : 0);
+        m_cursorY = event.y + (placed ? info->desc.y : 0);
     }
     return true;
 }
@@ -198,8 +202,9 @@ void HeadlessBackend::WaitForEvent(uint32_t timeoutMs) {
     }
     if (timeoutMs == UINT32_MAX) {
         // Nothing is scripted and nothing is timed: no event can ever come.
-        std::fprintf(stderr, "varno headless: the program waits for input, but no input is scripted; "
-                             "ending it\n");
+        std::fprintf(stderr,
+                     "varno headless: the program waits for input, but no input is scripted; "
+                     "ending it\n");
         Event quit;
         quit.type = EventType::Quit;
         m_ready.push_back(quit);

@@ -13,8 +13,11 @@ namespace port {
 class HeadlessBackend : public Backend {
 public:
     struct Options {
+        // The primary monitor, at (0, 0).
         int screenWidth = 640;
         int screenHeight = 480;
+        // Any further monitors, in screen coordinates.
+        std::vector<Monitor> otherMonitors;
         uint32_t startMs = 1000;
         // Waiting moves the virtual clock on to the end of the wait (so a program that only
         // waits for its timers runs at full speed); without it the clock moves only when told.
@@ -55,8 +58,7 @@ public:
 
     // Backend
     const char* Name() const override { return "headless"; }
-    int ScreenWidth() const override { return m_options.screenWidth; }
-    int ScreenHeight() const override { return m_options.screenHeight; }
+    std::vector<Monitor> Monitors() override;
     uint32_t NowMs() override { return m_now; }
     NativeWindow CreateWindow(const NativeWindowSpec& desc) override;
     NativeWindow AdoptForeignWindow(uint64_t foreignId, int* width, int* height) override;

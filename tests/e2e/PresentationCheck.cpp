@@ -1,0 +1,149 @@
+// presentation-check TICKS SCALE [OUTDIR]
+//
+// Runs the real show full screen on the display backend and, every few ticks, reads back
+// what the X server shows over the primary monitor and compares it with the port's own frame
+// of the show window: each logical pixel must appear as a SCALE×SCALE block of its colour.
+// Damage that never reached the screen, or reached it scaled or placed wrongly, shows up as
+// a difference. It also checks that the program sees a screen of the monitor's size divided
+// by SCALE. On a difference it writes what the screen showed and the frame as PNGs to OUTDIR.
+#include "ShowWnd.h"
+#include "WinApp.h"
+#include "backends/Backend.h"
+#include "user/WindowRecord.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <png.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kCheckEvery = 7;  // ticks; not a divisor of the show's periods
+
+bool WriteRgbPng(const std::string& path, const std::vector<uint32_t>& pixels, int width, int height) {
+    FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr)
+        return false;
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = unsigned(width);
+    image.height = unsigned(height);
+    image.format = PNG_FORMAT_BGRA;
+    const bool ok = png_image_write_to_stdio(&image, file, 0, pixels.data(), width * 4, nullptr) != 0;
+    std::fclose(file);
+    return ok;
+}
+
+class Checker {
+public:
+    Checker(int scale, std::string outDir) : m_scale(scale), m_outDir(std::move(outDir)) {}
+
+    bool Open(HWND show) {
+        m_display = XOpenDisplay(nullptr);
+        port::user::WindowRecord* record = port::user::FindWindow(show);
+        m_surface = record ? port::CurrentBackend().WindowSurface(record->native) : nullptr;
+        return m_display && m_surface;
+    }
+
+    // Compares the primary monitor's pixels on the screen with the frame; true when equal.
+    bool Compare(int x0, int y0, long tick) {
+        const int width = m_surface->Width() * m_scale, height = m_surface->Height() * m_scale;
+        XImage* shown = XGetImage(m_display, DefaultRootWindow(m_display), x0, y0, unsigned(width),
+                                  unsigned(height), AllPlanes, ZPixmap);
+        if (shown == nullptr) {
+            std::fprintf(stderr, "presentation-check: cannot read the screen\n");
+            return false;
+        }
+        long differences = 0;
+        std::vector<uint32_t> actual(size_t(width) * height), expected(size_t(width) * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const uint32_t want = m_surface->Row(y / m_scale)[x / m_scale] & 0xFFFFFF;
+                const uint32_t got = uint32_t(XGetPixel(shown, x, y)) & 0xFFFFFF;
+                actual[size_t(y) * width + x] = got | 0xFF000000u;
+                expected[size_t(y) * width + x] = want | 0xFF000000u;
+                differences += got != want;
+            }
+        XDestroyImage(shown);
+        if (differences == 0)
+            return true;
+        std::fprintf(stderr, "presentation-check: tick %ld: %ld of %d pixels differ from the frame\n", tick,
+                     differences, width * height);
+        WriteRgbPng(m_outDir + "/shown.png", actual, width, height);
+        WriteRgbPng(m_outDir + "/frame.png", expected, width, height);
+        return false;
+    }
+
+private:
+    int m_scale;
+    std::string m_outDir;
+    Display* m_display = nullptr;
+    port::Surface* m_surface = nullptr;
+};
+
+class CPresentationCheckApp : public CWinApp {
+public:
+    CPresentationCheckApp() : CWinApp("varno") {}
+
+    BOOL InitInstance() override {
+        SetRegistryKey("Talbek Reredivid");
+        if (__argc < 3) {
+            std::fputs("usage: presentation-check TICKS SCALE [OUTDIR]\n", stderr);
+            m_exitCode = 2;
+            return FALSE;
+        }
+        m_exitCode = Run(std::atol(__argv[1]), std::atoi(__argv[2]), __argc > 3 ? __argv[3] : ".") ? 0 : 1;
+        return FALSE;
+    }
+
+    int ExitInstance() override { return m_exitCode; }
+
+private:
+    bool Run(long ticks, int scale, const std::string& outDir) {
+        const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
+        std::printf("presentation-check: the program sees a %dx%d screen\n", cx, cy);
+        auto* show = new CShowWnd(TRUE);
+        if (!show->Create(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, RECT{0, 0, cx, cy}, nullptr)) {
+            std::fputs("presentation-check: no show window\n", stderr);
+            return false;
+        }
+        Checker checker(scale, outDir);
+        if (!checker.Open(show->m_hWnd)) {
+            std::fputs("presentation-check: cannot open the display or find the frame\n", stderr);
+            return false;
+        }
+        int originX = 0, originY = 0;
+        PhysicalOrigin(&originX, &originY);
+        bool same = true;
+        MSG msg;
+        for (long tick = 0; tick < ticks && same && GetMessageA(&msg, nullptr, 0, 0);) {
+            DispatchMessageA(&msg);
+            if (msg.message != WM_TIMER || ++tick % kCheckEvery != 0)
+                continue;
+            // Retrieving messages presents what the tick drew.
+            PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
+            same = checker.Compare(originX, originY, tick);
+        }
+        show->DestroyWindow();
+        if (same)
+            std::printf("presentation-check: %ld ticks, the screen showed every checked frame\n", ticks);
+        return same;
+    }
+
+    // Where the primary monitor is on the X screen: passed in by the test, which knows the layout.
+    static void PhysicalOrigin(int* x, int* y) {
+        const char* origin = std::getenv("PRIMARY_ORIGIN");
+        if (origin == nullptr || std::sscanf(origin, "%d,%d", x, y) != 2)
+            *x = *y = 0;
+    }
+
+    int m_exitCode = 0;
+};
+
+CPresentationCheckApp thePresentationCheckApp;
+
+}  // namespace
