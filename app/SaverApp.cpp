@@ -1,12 +1,14 @@
 #include "SaverApp.h"
 
 #include "CommandLine.h"
+#include "CommandLineFault.h"
 #include "ConfigDlg.h"
 #include "FullScreenWnd.h"
 #include "ShowWnd.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 BEGIN_MESSAGE_MAP(CSaverApp, CWinApp)
 ON_COMMAND(ID_HELP, CWinApp::OnHelp)
@@ -22,7 +24,13 @@ BOOL CSaverApp::InitInstance() {
     return StartFromCommandLine(__argc, __argv);
 }
 
+int CSaverApp::ExitInstance() {
+    const int nQuitCode = CWinApp::ExitInstance();
+    return m_nExitCode != 0 ? m_nExitCode : nQuitCode;
+}
+
 BOOL CSaverApp::StartFromCommandLine(int argc, char** argv) {
+    m_nExitCode = 0;
     if (argc <= 1 || MatchSwitch(argv[1], "c") || MatchConfigureWithHandle(argv[1])) {
         DoConfigure();
         return FALSE;
@@ -33,6 +41,8 @@ BOOL CSaverApp::StartFromCommandLine(int argc, char** argv) {
     if (MatchSwitch(argv[1], "s")) {
         return StartFullScreen();
     }
+    const std::string strMessage = std::string("\"") + argv[1] + "\" is not a mode: use c, s or p WINDOW";
+    m_nExitCode = ReportCommandLineFault(CommandLineFault::UnknownSwitch, strMessage.c_str());
     return FALSE;
 }
 
@@ -40,23 +50,36 @@ void CSaverApp::DoConfigure() {
     CConfigDlg dlg(nullptr);
     dlg.m_bSound = static_cast<int>(GetProfileInt("Config", "Use Sound", 1));
     m_pMainWnd = &dlg;
-    if (dlg.DoModal() == IDOK) {
-        WriteProfileInt("Config", "Use Sound", dlg.m_bSound);
-    }
+    const BOOL bSaveFailed = dlg.DoModal() == IDOK && !WriteProfileInt("Config", "Use Sound", dlg.m_bSound);
     // A dialog that never opened was never destroyed, so nobody has forgotten it yet.
     if (m_pMainWnd == &dlg) {
         m_pMainWnd = nullptr;
     }
+    if (bSaveFailed) {
+        ReportSaveFailure();
+    }
+}
+
+void CSaverApp::ReportSaveFailure() {
+    // Closing the dialog, the main window, asked the thread to quit, which would end the
+    // message box's own loop at once. No message loop follows the settings, so the request
+    // can go.
+    MSG msg;
+    ::PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+    AfxMessageBox("The Sound setting could not be saved.", MB_OK);
+    m_nExitCode = 1;
 }
 
 BOOL CSaverApp::StartPreview(int argc, char** argv) {
     if (argc < 3) {
-        std::fputs("varno: preview mode needs the parent window's handle\n", stderr);
+        m_nExitCode = ReportCommandLineFault(CommandLineFault::NoPreviewWindow,
+                                             "preview mode needs the parent window's handle");
         return FALSE;
     }
     HWND hWndParent = reinterpret_cast<HWND>(static_cast<LONG_PTR>(std::atol(argv[2])));
     if (hWndParent == nullptr || !::IsWindow(hWndParent)) {
-        std::fprintf(stderr, "varno: \"%s\" names no window to preview in\n", argv[2]);
+        const std::string strMessage = std::string("\"") + argv[2] + "\" names no window to preview in";
+        m_nExitCode = ReportCommandLineFault(CommandLineFault::NoPreviewWindow, strMessage.c_str());
         return FALSE;
     }
     auto* pWnd = new CShowWnd(TRUE);

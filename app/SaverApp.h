@@ -10,6 +10,8 @@ public:
     ~CSaverApp() override;
 
     BOOL InitInstance() override;
+    // The quit code, unless the start failed: then the status the failure calls for.
+    int ExitInstance() override;
 
     // Starts the mode the arguments name; the same result as InitInstance.
     BOOL StartFromCommandLine(int argc, char** argv);
@@ -22,4 +24,8 @@ protected:
 private:
     BOOL StartPreview(int argc, char** argv);
     BOOL StartFullScreen();
+    // OK was pressed but the choice could not be stored: the user is told.
+    void ReportSaveFailure();
+
+    int m_nExitCode = 0;
 };

@@ -8,15 +8,18 @@
 #include "FileDialog.h"
 #include "HeapBlock.h"
 
-#include <climits>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 
 namespace {
 
 constexpr WORD kBitmapSignature = 0x4D42;  // "BM"
 constexpr DWORD kFileHeaderBytes = 14;
 constexpr DWORD kSavedOffBits = kFileHeaderBytes + CDIB::kHeaderBlockBytes;
+// The furthest offset a seek from the beginning can name: LONG is 32 bits on Windows and
+// in our port alike, whatever the C type long is.
+constexpr uint64_t kMaxSeekOffset = std::numeric_limits<LONG>::max();
 constexpr LPCSTR kFileFilter = "Image files (*.DIB, *.BMP)|*.DIB;*.BMP|All files (*.*)|*.*||";
 
 struct FileHeader {
@@ -106,7 +109,7 @@ bool PixelAreaIsWhole(const CFile& file, DWORD dwStart, const FileHeader& fileHe
     }
     const uint64_t nDeclared = fileHeader.bfSize - fileHeader.bfOffBits;
     const uint64_t nEnd = uint64_t{dwStart} + fileHeader.bfOffBits + nDeclared;
-    return nDeclared >= layout.ImageBytes() && nEnd <= LONG_MAX && nEnd <= file.GetLength();
+    return nDeclared >= layout.ImageBytes() && nEnd <= kMaxSeekOffset && nEnd <= file.GetLength();
 }
 
 }  // namespace
@@ -125,7 +128,7 @@ BOOL CDIB::Load(CFile* pFile) {
 
 BOOL CDIB::LoadFromFile(CFile& file) {
     const DWORD dwStart = file.GetPosition();
-    if (dwStart > LONG_MAX - kSavedOffBits) {
+    if (dwStart > kMaxSeekOffset - kSavedOffBits) {
         return FALSE;  // offsets from here on could not be sought
     }
     FileHeader fileHeader;

@@ -1,5 +1,6 @@
 #include "DibLayout.h"
 
+#include "BitmapLimits.h"
 #include "Dib.h"
 
 #include <climits>
@@ -33,6 +34,10 @@ std::optional<DibLayout> DibLayout::FromHeader(const BITMAPINFOHEADER& header) {
         return std::nullopt;
     }
     const int64_t nImageBytes = nStride * header.biHeight;
+    if (!bitmap_limits::Within(header.biPlanes, header.biWidth, header.biHeight,
+                               static_cast<uint64_t>(nImageBytes), header.biClrUsed)) {
+        return std::nullopt;  // the drawing layer would refuse to show it
+    }
     const int nColorCount = CDIB::NumDIBColorEntries(reinterpret_cast<const BITMAPINFO*>(&header));
     if (nColorCount < 0 || nColorCount > kMaxColors) {
         return std::nullopt;

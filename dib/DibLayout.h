@@ -3,7 +3,8 @@
 // Headers come from files and resources that anyone may have written, so a header is
 // accepted only when every size derived from it is meaningful and fits in an int: a
 // width and height above 0 (rows bottom-up), a depth of 1, 4, 8, 16, 24 or 32 bits,
-// uncompressed rows and at most 256 colour-table entries.
+// uncompressed rows and at most 256 colour-table entries; and only within the limits that
+// the drawing layer keeps too (BitmapLimits.h), so that what loads can be drawn.
 #pragma once
 
 #include "Win32Api.h"

@@ -61,6 +61,22 @@ expect_exit_of() {
     fail "still running after ${seconds}s"
 }
 
+# Succeeds when process PID ends within SECONDS with exit status STATUS; otherwise fails,
+# quoting ERRFILE.
+expect_status_of() {
+    local pid=$1 seconds=$2 expected=$3 errfile=$4
+    for _ in $(seq $((seconds * 10))); do
+        if ! kill -0 "$pid" 2>/dev/null; then
+            wait "$pid"
+            local status=$?
+            [ "$status" -eq "$expected" ] || fail "ended with status $status, not $expected: $(cat "$errfile")"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "still running after ${seconds}s"
+}
+
 # Fails unless process PID is still running after SECONDS, quoting ERRFILE if given.
 expect_running_of() {
     local pid=$1 seconds=$2 errfile=${3:-}

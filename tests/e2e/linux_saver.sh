@@ -146,15 +146,16 @@ preview)
 preview-bad-handle)
     for args in "p" "p 0" "p junk" "p 4294967295"; do
         start_saver $args
-        expect_exit 3
-        grep -q . "$work/saver.err" || fail "\"$args\" ended without saying why"
+        expect_status_of "$saver" 3 2 "$work/saver.err"
+        [ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "\"$args\" did not say why in one line"
     done
     ;;
 unknown-switch)
+    # A mistake on the command line: one line saying so and status 2, without a display.
     for args in "x" "--s" "s:" "cc" "/c:" "/c:12a" "-"; do
         DISPLAY= start_saver $args
-        expect_exit 3
-        [ ! -s "$work/saver.err" ] || fail "\"$args\" printed: $(cat "$work/saver.err")"
+        expect_status_of "$saver" 3 2 "$work/saver.err"
+        [ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "\"$args\" printed: $(cat "$work/saver.err")"
     done
     ;;
 *)

@@ -115,6 +115,11 @@ presentation)
     "$presentation_check" 150 1 "$work" >"$work/check.out" 2>&1 || fail "$(cat "$work/check.out")"
     grep -q "sees a 800x600 screen" "$work/check.out" || fail "$(cat "$work/check.out")"
     ;;
+presentation-plain-transfers)
+    # Where the server shares no memory with us (a remote display), plain image transfers.
+    start_display 640x480
+    VARNO_NO_SHM=1 "$presentation_check" 60 1 "$work" >"$work/check.out" 2>&1 || fail "$(cat "$work/check.out")"
+    ;;
 presentation-second-output)
     # The primary monitor is not always at the screen's origin.
     start_xorg randr-two

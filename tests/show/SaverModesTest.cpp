@@ -3,9 +3,12 @@
 #include "ShowGlobals.h"
 #include "ShowTestSupport.h"
 #include "resource.h"
+#include "support/ModalScript.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -58,6 +61,8 @@ protected:
     size_t m_nWindowsBefore = 0;
 };
 
+// On Linux a command line that names no mode is a mistake to report: one line on standard
+// error and a failure status (the Windows saver ends silently with 0).
 TEST_F(SaverModesTest, ArgumentsThatNameNoModeEndAtOnceWithoutAWindow) {
     const std::vector<std::vector<std::string>> cases = {
         {"x"},      {"--s"}, {"//c"},    {"ss"},       {"/c:"},
@@ -65,11 +70,57 @@ TEST_F(SaverModesTest, ArgumentsThatNameNoModeEndAtOnceWithoutAWindow) {
     };
     for (const auto& args : cases) {
         DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, true, IDCANCEL); });
+        ::testing::internal::CaptureStderr();
         EXPECT_FALSE(Start(args)) << args[0];
+        const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(user.Acted()) << args[0] << ": no settings dialog";
         EXPECT_EQ(theApp.m_pMainWnd, nullptr) << args[0];
         EXPECT_EQ(Headless().Windows().size(), m_nWindowsBefore) << args[0];
+        EXPECT_EQ(theApp.ExitInstance(), 2) << args[0];
+        ASSERT_FALSE(said.empty()) << args[0];
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << args[0] << ": one line, not " << said;
+        EXPECT_EQ(said.rfind("varno: ", 0), 0u) << said;
     }
+}
+
+TEST_F(SaverModesTest, EveryModeThatStartsEndsWithStatusZero) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{{"x"}, {"c"}}) {
+        DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, true, IDOK); });
+        Start(args);
+        varno_test::DiscardQueuedMessages();
+    }
+    EXPECT_EQ(theApp.ExitInstance(), 0) << "a failure status does not outlive the start that failed";
+}
+
+// OK with a settings store that cannot be written: a message box says so, the status says
+// so, and the store is left as it was.
+TEST_F(SaverModesTest, ASettingThatCannotBeSavedIsReported) {
+    const std::string blocker = m_home.Path() + "/Talbek Reredivid";
+    std::FILE* file = std::fopen(blocker.c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    std::fputs("a file where the settings folder would be\n", file);
+    std::fclose(file);
+    using varno_test::ModalScript;
+    ModalScript script;
+    script
+        .Then([](HWND hDialog) {
+            ::CheckDlgButton(hDialog, IDC_SOUND, BST_UNCHECKED);
+            ModalScript::Press(IDOK)(hDialog);
+        })
+        .Then(ModalScript::Press(IDOK));
+
+    EXPECT_FALSE(Start({"c"}));
+
+    ASSERT_EQ(script.Seen().size(), 2u);
+    EXPECT_NE(script.Seen()[1].find("could not be saved"), std::string::npos) << script.Seen()[1];
+    EXPECT_EQ(script.UnusedAnswers(), 0u);
+    EXPECT_EQ(theApp.ExitInstance(), 1);
+    DWORD value = 99;
+    EXPECT_FALSE(ReadUseSound(&value));
+    std::ifstream in(blocker);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "a file where the settings folder would be");
 }
 
 TEST_F(SaverModesTest, SettingsDialogOpensForEveryConfigureForm) {

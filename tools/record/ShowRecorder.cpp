@@ -67,17 +67,21 @@ bool ShowRecorder::OpenShowWindow() {
     return true;
 }
 
-void ShowRecorder::RunTick(long tick) {
+bool ShowRecorder::RunTick(long tick) {
     uint32_t now = m_options.startMs + static_cast<uint32_t>(tick) * kTickMs;
     m_backend->SetNow(now);
     m_log->SetTime(tick, now);
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
+    bool quit = false;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        quit = quit || msg.message == WM_QUIT;
         DispatchMessageA(&msg);
+    }
     if (m_show->m_nScene != m_lastScene) {
         m_log->Scene(m_show->m_nScene);
         m_lastScene = m_show->m_nScene;
     }
+    return !quit;
 }
 
 // One cycle has been recorded when the show, having left the spotlights, starts them again.
@@ -137,7 +141,14 @@ int ShowRecorder::Run() {
     long limit = m_options.ticks.value_or(kMaxCycleTicks);
     long tick = 0;
     for (; tick < limit; ++tick) {
-        RunTick(tick);
+        if (!RunTick(tick)) {
+            // Asked to end (a signal): what was recorded stays, the private settings go.
+            CloseShowWindow();
+            std::fprintf(stderr, "varno-record: ended on request after %ld ticks\n", tick);
+            return 1;
+        }
+        if (m_tickObserver)
+            m_tickObserver(tick);
         if (m_options.every > 0 && tick % m_options.every == 0 && !WriteFrame(tick)) {
             std::fprintf(stderr, "varno-record: cannot write frame %ld\n", tick);
             return 1;

@@ -6,6 +6,7 @@
 #include "PrivateSettings.h"
 #include "RecorderOptions.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -22,10 +23,14 @@ public:
     // 0 on success; 1 after printing why the recording failed.
     int Run();
 
+    // Called after every tick, with the tick's number (a soak run samples its memory).
+    void ObserveTicks(std::function<void(long tick)> observer) { m_tickObserver = std::move(observer); }
+
 private:
     void ObserveResourcesAndSound();
     bool OpenShowWindow();
-    void RunTick(long tick);
+    // False when the program was asked to end (WM_QUIT came).
+    bool RunTick(long tick);
     bool CycleComplete(short scene);
     bool WriteFrame(long tick);
     void CloseShowWindow();
@@ -38,4 +43,5 @@ private:
     short m_lastScene = 0;
     bool m_leftSpotlights = false;
     PrivateSettings m_settings;
+    std::function<void(long)> m_tickObserver;
 };

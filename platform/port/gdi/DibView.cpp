@@ -1,17 +1,16 @@
 #include "DibView.h"
 
+#include "BitmapLimits.h"
 #include "Diagnostics.h"
 #include "PixelColor.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace port::gdi {
 
 namespace {
-
-constexpr int kMaxSide = 1 << 15;
-constexpr size_t kMaxImageBytes = size_t(1) << 30;
 
 bool IsSupportedDepth(int bits) {
     return bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
@@ -53,15 +52,12 @@ bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, 
         const BITMAPINFOHEADER& header = info->bmiHeader;
         m_width = header.biWidth;
         m_topDown = header.biHeight < 0;
-        m_height = m_topDown ? -header.biHeight : header.biHeight;
+        // INT_MIN has no positive counterpart: such a height is simply refused below.
+        m_height = !m_topDown ? header.biHeight : header.biHeight == INT_MIN ? 0 : -header.biHeight;
         m_bitCount = header.biBitCount;
         planes = header.biPlanes;
         compression = header.biCompression;
         colorsUsed = header.biClrUsed;
-    }
-    if (planes != 1 || m_width <= 0 || m_height <= 0 || m_width > kMaxSide || m_height > kMaxSide) {
-        ReportFailure(call, "bad bitmap size %d x %d (%d planes)", m_width, m_height, planes);
-        return false;
     }
     if (!IsSupportedDepth(m_bitCount)) {
         ReportUnsupported(call, "%d bits per pixel", m_bitCount);
@@ -71,14 +67,12 @@ bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, 
         ReportUnsupported(call, "compression %u", unsigned(compression));
         return false;
     }
-    m_stride = ((size_t(m_width) * size_t(m_bitCount) + 31) / 32) * 4;
-    if (ImageBytes() > kMaxImageBytes) {
-        ReportFailure(call, "bitmap of %zu bytes is too large", ImageBytes());
-        return false;
-    }
+    m_stride = m_width > 0 ? ((size_t(m_width) * size_t(m_bitCount) + 31) / 32) * 4 : 0;
     size_t tableCount = m_bitCount <= 8 ? (colorsUsed ? colorsUsed : (1u << m_bitCount)) : colorsUsed;
-    if (tableCount > 4096) {
-        ReportFailure(call, "colour table of %zu entries", tableCount);
+    if (!bitmap_limits::Within(planes, m_width, m_height,
+                               uint64_t(m_stride) * uint64_t(m_height > 0 ? m_height : 0), tableCount)) {
+        ReportFailure(call, "bitmap of %d x %d pixels, %d planes, %zu table entries is beyond the limits",
+                      m_width, m_height, planes, tableCount);
         return false;
     }
     size_t entrySize = usage == DIB_PAL_COLORS ? sizeof(WORD) : core ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD);

@@ -72,3 +72,17 @@ HandleTable& Handles() {
 }
 
 }  // namespace port::gdi
+
+extern "C" {
+
+// The process's count of GDI objects, as a leak check reads it. The port has one process
+// and keeps no USER object count.
+DWORD WINAPI GetGuiResources(HANDLE process, DWORD flags) {
+    if (process != GetCurrentProcess() || flags != GR_GDIOBJECTS) {
+        port::gdi::ReportUnsupported("GetGuiResources", "flags %u for process %p", unsigned(flags), process);
+        return 0;
+    }
+    return static_cast<DWORD>(port::gdi::Handles().LiveCount());
+}
+
+}  // extern "C"

@@ -22,6 +22,8 @@ public:
     GdiObject* FindRaw(const void* handle) const;
     // Forgets the handle; the object lives on while others (a DC) still hold it.
     bool Remove(const void* handle);
+    // How many handles name a live object (stock objects included).
+    size_t LiveCount() const { return m_slots.size() - m_free.size(); }
 
     template <typename T>
     T* Get(const void* handle, ObjectKind kind) const {

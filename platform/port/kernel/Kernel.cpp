@@ -18,7 +18,9 @@ thread_local DWORD t_lastError = 0;
 // The one module of the process. Any non-null value serves; it is never dereferenced.
 HINSTANCE const g_module = reinterpret_cast<HINSTANCE>(uintptr_t{0x400000});
 
-int FoldCase(unsigned char c) { return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c; }
+int FoldCase(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? c + ('a' - 'A') : c;
+}
 }  // namespace
 
 int __argc = 0;
@@ -69,7 +71,9 @@ int WINAPI lstrcmpA(LPCSTR a, LPCSTR b) {
     return r < 0 ? -1 : (r > 0 ? 1 : 0);
 }
 
-int WINAPI lstrlenA(LPCSTR s) { return s ? static_cast<int>(std::strlen(s)) : 0; }
+int WINAPI lstrlenA(LPCSTR s) {
+    return s ? static_cast<int>(std::strlen(s)) : 0;
+}
 
 LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int max) {
     if (dst == nullptr || src == nullptr || max <= 0)
@@ -81,10 +85,21 @@ LPSTR WINAPI lstrcpynA(LPSTR dst, LPCSTR src, int max) {
     return dst;
 }
 
-DWORD WINAPI GetLastError(void) { return t_lastError; }
-void WINAPI SetLastError(DWORD code) { t_lastError = code; }
+DWORD WINAPI GetLastError(void) {
+    return t_lastError;
+}
+void WINAPI SetLastError(DWORD code) {
+    t_lastError = code;
+}
 
-void WINAPI Sleep(DWORD ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void WINAPI Sleep(DWORD ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+// The pseudo-handle that stands for the calling process, as on Windows.
+HANDLE WINAPI GetCurrentProcess(void) {
+    return reinterpret_cast<HANDLE>(intptr_t(-1));
+}
 
 HMODULE WINAPI GetModuleHandleA(LPCSTR name) {
     if (name == nullptr)

@@ -28,8 +28,12 @@ ResourceTable& Table() {
     return table;
 }
 
-uint32_t ReadU32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
-uint16_t ReadU16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint32_t ReadU32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
+uint16_t ReadU16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 
 std::string Upper(std::string s) {
     for (char& c : s)
@@ -65,7 +69,9 @@ bool ReadKey(const uint8_t* base, size_t end, size_t& offset, ResourceKey& key) 
     return true;
 }
 
-size_t AlignUp4(size_t n) { return (n + 3) & ~size_t(3); }
+size_t AlignUp4(size_t n) {
+    return (n + 3) & ~size_t(3);
+}
 
 bool ParseResourceFile(const uint8_t* base, size_t size, std::vector<ResourceEntry>& out) {
     size_t offset = 0;
@@ -146,10 +152,19 @@ const ResourceData* FindModuleResource(const ResourceKey& type, const ResourceKe
 
 const ResourceData* FindResourceContaining(const void* address) {
     auto p = static_cast<const uint8_t*>(address);
+    // An empty resource contains no byte, but its address is still its own: whoever is
+    // handed it may read nothing.
     for (const ResourceEntry& entry : Table().entries)
-        if (p >= entry.data.bytes && p < entry.data.bytes + entry.data.size)
+        if (p == entry.data.bytes || (p > entry.data.bytes && p < entry.data.bytes + entry.data.size))
             return &entry.data;
     return nullptr;
+}
+
+std::vector<std::pair<ResourceKey, ResourceKey>> ListModuleResources() {
+    std::vector<std::pair<ResourceKey, ResourceKey>> list;
+    for (const ResourceEntry& entry : Table().entries)
+        list.emplace_back(entry.type, entry.name);
+    return list;
 }
 
 bool IdentifyResource(const void* address, ResourceKey* type, ResourceKey* name) {
@@ -163,12 +178,16 @@ bool IdentifyResource(const void* address, ResourceKey* type, ResourceKey* name)
     return false;
 }
 
-void SetResourceLookupObserver(ResourceLookupObserver observer) { Table().observer = std::move(observer); }
+void SetResourceLookupObserver(ResourceLookupObserver observer) {
+    Table().observer = std::move(observer);
+}
 
 void HideModuleResource(const ResourceKey& type, const ResourceKey& name) {
     Table().hidden.emplace_back(type, name);
 }
 
-void UnhideModuleResources() { Table().hidden.clear(); }
+void UnhideModuleResources() {
+    Table().hidden.clear();
+}
 
 }  // namespace port

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace port {
 
@@ -23,7 +25,9 @@ struct ResourceKey {
     std::string name;  // upper case
 
     static ResourceKey FromArgument(const char* typeOrName);  // MAKEINTRESOURCE or a string, "#123" too
-    bool operator==(const ResourceKey& other) const { return isId == other.isId && id == other.id && name == other.name; }
+    bool operator==(const ResourceKey& other) const {
+        return isId == other.isId && id == other.id && name == other.name;
+    }
 };
 
 struct ResourceData {
@@ -33,17 +37,22 @@ struct ResourceData {
 
 // Finds a resource, preferring the given language; null when there is none. The pointer
 // stays valid for the life of the process.
-const ResourceData* FindModuleResource(const ResourceKey& type, const ResourceKey& name, uint16_t language = 1033);
+const ResourceData* FindModuleResource(const ResourceKey& type, const ResourceKey& name,
+                                       uint16_t language = 1033);
 
-// The module resource whose bytes contain `address`, or null: lets a consumer that is
-// handed a bare pointer (a sound clip played from memory) know how far it may read.
+// The module resource whose bytes contain `address` (or that starts there, an empty one
+// too), or null: lets a consumer that is handed a bare pointer (a sound clip played from
+// memory) know how far it may read.
 const ResourceData* FindResourceContaining(const void* address);
+// Every registered resource's type and name, in the order of the block.
+std::vector<std::pair<ResourceKey, ResourceKey>> ListModuleResources();
 // The type and name of the resource that starts at `address`; false for any other address.
 bool IdentifyResource(const void* address, ResourceKey* type, ResourceKey* name);
 
 // Observes every lookup of a resource whose type is given by name (custom types such as
 // "DIB" and "WAVE"): the recorder logs them.
-using ResourceLookupObserver = std::function<void(const std::string& type, const ResourceKey& name, bool found)>;
+using ResourceLookupObserver =
+    std::function<void(const std::string& type, const ResourceKey& name, bool found)>;
 void SetResourceLookupObserver(ResourceLookupObserver observer);
 
 // Hides a resource from lookups, as if the module did not have it (tests of missing

@@ -3,4 +3,6 @@ target_sources(varno_platform PRIVATE
     kernel/ModuleResources.cpp
     kernel/Resources.cpp
     kernel/Files.cpp
+    kernel/CommandLineFault.cpp
+    kernel/TerminationSignals.cpp
 )

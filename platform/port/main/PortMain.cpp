@@ -3,6 +3,7 @@
 // The display backend is opened on first use, so a program that ends at once (an unknown
 // switch) never needs a display.
 #include "Win32Api.h"
+#include "kernel/TerminationSignals.h"
 
 #include <string>
 
@@ -16,5 +17,9 @@ int main(int argc, char** argv) {
             tail += ' ';
         tail += argv[i];
     }
-    return WinMain(GetModuleHandleA(nullptr), nullptr, tail.data(), SW_SHOWNORMAL);
+    int status = WinMain(GetModuleHandleA(nullptr), nullptr, tail.data(), SW_SHOWNORMAL);
+    // A program that ended because a signal asked it to says so, as the shell expects.
+    if (int signal = port::CaughtTerminationSignal())
+        return 128 + signal;
+    return status;
 }

@@ -6,8 +6,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
 #include <strings.h>
 
 namespace port {
@@ -21,7 +20,10 @@ std::string Trim(const std::string& s) {
     return s.substr(b, e - b + 1);
 }
 
-bool SameName(const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) == 0; }
+// Whole names, NUL bytes included: a name that only starts like ours is not ours.
+bool SameName(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
 
 // "[Section]" → Section; empty when the line is no section header.
 std::optional<std::string> SectionOf(const std::string& line) {
@@ -48,7 +50,8 @@ std::optional<SettingsValue> ParseValue(const std::string& text) {
     SettingsValue value;
     if (text.rfind("dword:", 0) == 0) {
         std::string hex = text.substr(6);
-        if (hex.empty() || hex.size() > 8 || hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
+        if (hex.empty() || hex.size() > 8 ||
+            hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
             return std::nullopt;
         value.type = SettingsValue::Type::Dword;
         value.dword = static_cast<uint32_t>(std::strtoul(hex.c_str(), nullptr, 16));
@@ -102,17 +105,44 @@ bool MakeParentDirectories(const std::string& path) {
 
 SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
 
-std::vector<std::string> SettingsFile::ReadLines() const {
+std::optional<std::vector<std::string>> SettingsFile::ReadLines(std::string* whyNot) const {
     std::vector<std::string> lines;
-    std::ifstream in(m_path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
+    FILE* in = std::fopen(m_path.c_str(), "rb");
+    if (in == nullptr) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return lines;  // no file, nor the folder for one: no settings yet
+        if (whyNot)
+            *whyNot = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::string text;
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, got);
+    bool failed = std::ferror(in) != 0;
+    int error = errno;
+    std::fclose(in);
+    if (failed) {
+        if (whyNot)
+            *whyNot = std::strerror(error);
+        return std::nullopt;
+    }
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
     return lines;
 }
 
 std::optional<SettingsValue> SettingsFile::Read(const std::string& section, const std::string& name) const {
+    auto lines = ReadLines(nullptr);
+    if (!lines)
+        return std::nullopt;
     bool inSection = false;
-    for (const std::string& line : ReadLines()) {
+    for (const std::string& line : *lines) {
         if (auto s = SectionOf(line)) {
             inSection = SameName(*s, section);
             continue;
@@ -126,7 +156,8 @@ std::optional<SettingsValue> SettingsFile::Read(const std::string& section, cons
 }
 
 bool SettingsFile::HasSection(const std::string& section) const {
-    for (const std::string& line : ReadLines())
+    auto lines = ReadLines(nullptr);
+    for (const std::string& line : lines.value_or(std::vector<std::string>{}))
         if (auto s = SectionOf(line); s && SameName(*s, section))
             return true;
     return false;
@@ -142,7 +173,17 @@ bool SettingsFile::Remove(const std::string& section, const std::string& name) {
 
 bool SettingsFile::Replace(const std::string& section, const std::string& name,
                            const std::optional<SettingsValue>& value) {
-    std::vector<std::string> lines = ReadLines();
+    std::string whyNot;
+    auto read = ReadLines(&whyNot);
+    if (!read) {
+        // Writing now would replace settings that were never seen.
+        std::fprintf(stderr,
+                     "varno port: the settings file %s cannot be read (%s); it is left as it is and "
+                     "the setting is not saved\n",
+                     m_path.c_str(), whyNot.c_str());
+        return false;
+    }
+    std::vector<std::string>& lines = *read;
     std::string newLine = value ? name + "=" + FormatValue(*value) : "";
     bool inSection = false;
     size_t sectionEnd = lines.size();  // where to insert when the value is new
@@ -185,21 +226,29 @@ bool SettingsFile::Replace(const std::string& section, const std::string& name,
 
 bool SettingsFile::WriteLines(const std::vector<std::string>& lines) const {
     if (!MakeParentDirectories(m_path))
-        return false;
+        return NotWritten(std::strerror(errno));
     std::string temporary = m_path + ".tmp." + std::to_string(getpid());
     FILE* out = std::fopen(temporary.c_str(), "w");
     if (out == nullptr)
-        return false;
+        return NotWritten(std::strerror(errno));
     bool ok = true;
     for (const std::string& line : lines)
-        ok = ok && std::fputs(line.c_str(), out) >= 0 && std::fputc('\n', out) != EOF;
+        ok = ok && std::fwrite(line.data(), 1, line.size(), out) == line.size() &&
+             std::fputc('\n', out) != EOF;
     ok = ok && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
     ok = (std::fclose(out) == 0) && ok;
     if (!ok || std::rename(temporary.c_str(), m_path.c_str()) != 0) {
+        int error = errno;
         std::remove(temporary.c_str());
-        return false;
+        return NotWritten(std::strerror(error));
     }
     return true;
+}
+
+bool SettingsFile::NotWritten(const char* why) const {
+    std::fprintf(stderr, "varno port: the settings file %s cannot be written (%s); it is left as it was\n",
+                 m_path.c_str(), why);
+    return false;
 }
 
 }  // namespace port

@@ -5,8 +5,9 @@
 //   Use Sound=dword:00000001
 //   Name="text"
 //
-// Lines the store does not understand are ignored when reading and kept, unchanged, when
-// writing; a write replaces the file atomically (a temporary file, then a rename).
+// Lines the store does not understand are ignored when reading and kept, byte for byte,
+// when writing; a write replaces the file atomically (a temporary file, then a rename). A
+// file that exists but cannot be read is never replaced.
 #pragma once
 
 #include <cstdint>
@@ -33,14 +34,19 @@ public:
     bool HasSection(const std::string& section) const;
 
     // Sets or removes one value, keeping every other line. False when the file could not be
-    // written; the old file is then left as it was.
+    // read or written; the old file is then left as it was.
     bool Write(const std::string& section, const std::string& name, const SettingsValue& value);
     bool Remove(const std::string& section, const std::string& name);
 
 private:
-    std::vector<std::string> ReadLines() const;
-    bool Replace(const std::string& section, const std::string& name, const std::optional<SettingsValue>& value);
+    // The file's lines without their line feeds; no lines when there is no file, nothing
+    // (with the reason in `whyNot`) when it exists but cannot be read.
+    std::optional<std::vector<std::string>> ReadLines(std::string* whyNot) const;
+    bool Replace(const std::string& section, const std::string& name,
+                 const std::optional<SettingsValue>& value);
     bool WriteLines(const std::vector<std::string>& lines) const;
+    // Says why the file was not written; false.
+    bool NotWritten(const char* why) const;
 
     std::string m_path;
 };

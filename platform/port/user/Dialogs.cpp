@@ -41,16 +41,17 @@ RECT ToPixels(const DialogState& state, int x, int y, int cx, int cy) {
 HFONT CreateDialogFont(const DialogTemplate& tmpl) {
     if (!tmpl.hasFont)
         return static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
-    return CreateFontA(-MulDiv(tmpl.pointSize, 96, 72), 0, 0, 0, tmpl.weight, tmpl.italic, 0, 0, DEFAULT_CHARSET,
-                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0, tmpl.face.c_str());
+    return CreateFontA(-MulDiv(tmpl.pointSize, 96, 72), 0, 0, 0, tmpl.weight, tmpl.italic, 0, 0,
+                       DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, 0,
+                       tmpl.face.c_str());
 }
 
 bool CreateControl(HWND dialog, HINSTANCE instance, const DialogState& state, const DialogItem& item) {
     RECT r = ToPixels(state, item.x, item.y, item.cx, item.cy);
     const char* text = item.titleIsResource ? "" : item.title.c_str();
-    HWND control = CreateWindowExA(item.exStyle, item.className.c_str(), text, item.style | WS_CHILD, r.left,
-                                   r.top, r.right - r.left, r.bottom - r.top, dialog,
-                                   reinterpret_cast<HMENU>(static_cast<intptr_t>(item.id)), instance, nullptr);
+    HWND control = CreateWindowExA(
+        item.exStyle, item.className.c_str(), text, item.style | WS_CHILD, r.left, r.top, r.right - r.left,
+        r.bottom - r.top, dialog, reinterpret_cast<HMENU>(static_cast<intptr_t>(item.id)), instance, nullptr);
     if (control == nullptr) {
         std::fprintf(stderr, "varno port: dialog control of class \"%s\" could not be created\n",
                      item.className.c_str());
@@ -63,13 +64,43 @@ bool CreateControl(HWND dialog, HINSTANCE instance, const DialogState& state, co
     return true;
 }
 
-HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& tmpl, HWND owner, DLGPROC proc, LPARAM param) {
+// A template is anyone's bytes: its font and size may ask for a window no screen could
+// show and no memory could hold. Such a dialog is refused rather than attempted.
+constexpr int kMaxDialogFontPixels = 1024;
+constexpr int kMaxDialogSide = 8192;
+
+bool FontFitsOnAScreen(const DialogTemplate& tmpl) {
+    int fontPixels = MulDiv(tmpl.pointSize, 96, 72);
+    if (!tmpl.hasFont || fontPixels <= kMaxDialogFontPixels)
+        return true;
+    std::fprintf(stderr, "varno port: a dialog font of %d points (%d pixels) is refused; at most %d pixels\n",
+                 tmpl.pointSize, fontPixels, kMaxDialogFontPixels);
+    return false;
+}
+
+bool FitsOnAScreen(const RECT& r) {
+    if (r.right - r.left <= kMaxDialogSide && r.bottom - r.top <= kMaxDialogSide)
+        return true;
+    std::fprintf(stderr, "varno port: a dialog of %ld x %ld pixels is refused; at most %d on a side\n",
+                 long(r.right - r.left), long(r.bottom - r.top), kMaxDialogSide);
+    return false;
+}
+
+HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& tmpl, HWND owner, DLGPROC proc,
+                        LPARAM param) {
+    if (!FontFitsOnAScreen(tmpl))
+        return nullptr;
     auto state = std::make_unique<DialogState>();
     state->proc = proc;
     state->font = CreateDialogFont(tmpl);
     state->ownsFont = tmpl.hasFont;
     MeasureBaseUnits(*state);
     RECT r = ToPixels(*state, tmpl.x, tmpl.y, tmpl.cx, tmpl.cy);
+    if (!FitsOnAScreen(r)) {
+        if (state->ownsFont)
+            DeleteObject(state->font);
+        return nullptr;
+    }
     DWORD style = (tmpl.style & ~WS_VISIBLE) & ~WS_CHILD;
     HWND hwnd = CreateWindowExA(tmpl.exStyle, kDialogClass, tmpl.title.c_str(), style, r.left, r.top,
                                 r.right - r.left, r.bottom - r.top, owner, nullptr, instance, nullptr);
@@ -109,24 +140,28 @@ bool HandleDialogKey(HWND dialog, const MSG& msg) {
     if (code & DLGC_WANTALLKEYS)
         return false;
     switch (msg.wParam) {
-    case VK_TAB:
-        if (code & DLGC_WANTTAB)
+        case VK_TAB:
+            if (code & DLGC_WANTTAB)
+                return false;
+            if (HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0))
+                SetFocus(next);
+            return true;
+        case VK_RETURN:
+            if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
+                Click(dialog, GetDlgCtrlID(focus));
+            else
+                Click(dialog, LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)));
+            return true;
+        case VK_ESCAPE:
+            Click(dialog, IDCANCEL);
+            return true;
+        default:
             return false;
-        if (HWND next = GetNextDlgTabItem(dialog, focus, GetKeyState(VK_SHIFT) < 0))
-            SetFocus(next);
-        return true;
-    case VK_RETURN:
-        if (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON))
-            Click(dialog, GetDlgCtrlID(focus));
-        else
-            Click(dialog, LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)));
-        return true;
-    case VK_ESCAPE: Click(dialog, IDCANCEL); return true;
-    default: return false;
     }
 }
 
-INT_PTR RunModalDialog(HINSTANCE instance, const DialogTemplate& parsed, HWND parent, DLGPROC proc, LPARAM param) {
+INT_PTR RunModalDialog(HINSTANCE instance, const DialogTemplate& parsed, HWND parent, DLGPROC proc,
+                       LPARAM param) {
     WindowRecord* ownerRecord = parent ? TopLevelOf(FindWindow(parent)) : nullptr;
     HWND owner = ownerRecord ? ownerRecord->handle : nullptr;
     bool ownerWasEnabled = owner && IsWindowEnabled(owner);
@@ -172,10 +207,12 @@ LRESULT CALLBACK DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
         INT_PTR handled = state->proc(hwnd, message, wParam, lParam);
         if (handled) {
             switch (message) {
-            case WM_INITDIALOG:
-            case WM_CTLCOLORDLG:
-            case WM_CTLCOLORSTATIC: return handled;
-            default: return IsWindow(hwnd) ? GetWindowLongPtrA(hwnd, DWLP_MSGRESULT) : 0;
+                case WM_INITDIALOG:
+                case WM_CTLCOLORDLG:
+                case WM_CTLCOLORSTATIC:
+                    return handled;
+                default:
+                    return IsWindow(hwnd) ? GetWindowLongPtrA(hwnd, DWLP_MSGRESULT) : 0;
             }
         }
         if (!IsWindow(hwnd))
@@ -191,39 +228,42 @@ extern "C" {
 LRESULT WINAPI DefDlgProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogState* state = StateOf(hwnd);
     switch (message) {
-    case WM_CLOSE:
-        // Closing a dialog means cancelling it.
-        PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
-                     reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
-        return 0;
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(hwnd, &client);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
-        return 1;
-    }
-    case WM_ACTIVATE:
-        if (state == nullptr)
-            break;
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (focus && IsInside(hwnd, focus))
-                state->savedFocus = focus;
-        } else {
-            HWND target = IsWindow(state->savedFocus) ? state->savedFocus : GetNextDlgTabItem(hwnd, nullptr, FALSE);
-            SetFocus(target ? target : hwnd);
+        case WM_CLOSE:
+            // Closing a dialog means cancelling it.
+            PostMessageA(hwnd, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                         reinterpret_cast<LPARAM>(GetDlgItem(hwnd, IDCANCEL)));
+            return 0;
+        case WM_ERASEBKGND: {
+            RECT client;
+            GetClientRect(hwnd, &client);
+            FillRect(reinterpret_cast<HDC>(wParam), &client, GetSysColorBrush(COLOR_BTNFACE));
+            return 1;
         }
-        return 0;
-    case DM_GETDEFID: return state ? MAKELONG(state->defaultId, DC_HASDEFID) : 0;
-    case DM_SETDEFID:
-        if (state)
-            state->defaultId = static_cast<WORD>(wParam);
-        return TRUE;
-    case WM_NCDESTROY:
-        if (state && state->ownsFont)
-            DeleteObject(state->font);
-        break;
-    default: break;
+        case WM_ACTIVATE:
+            if (state == nullptr)
+                break;
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus && IsInside(hwnd, focus))
+                    state->savedFocus = focus;
+            } else {
+                HWND target =
+                    IsWindow(state->savedFocus) ? state->savedFocus : GetNextDlgTabItem(hwnd, nullptr, FALSE);
+                SetFocus(target ? target : hwnd);
+            }
+            return 0;
+        case DM_GETDEFID:
+            return state ? MAKELONG(state->defaultId, DC_HASDEFID) : 0;
+        case DM_SETDEFID:
+            if (state)
+                state->defaultId = static_cast<WORD>(wParam);
+            return TRUE;
+        case WM_NCDESTROY:
+            if (state && state->ownsFont)
+                DeleteObject(state->font);
+            break;
+        default:
+            break;
     }
     return DefWindowProcA(hwnd, message, wParam, lParam);
 }
@@ -233,7 +273,8 @@ INT_PTR WINAPI DialogBoxIndirectParamA(HINSTANCE instance, LPCDLGTEMPLATEA templ
     DialogTemplate parsed;
     // An in-memory template carries no length: the caller vouches for it, and parsing reads
     // no further than its controls reach.
-    if (templ == nullptr || !ParseDialogTemplate(reinterpret_cast<const uint8_t*>(templ), SIZE_MAX / 2, &parsed))
+    if (templ == nullptr ||
+        !ParseDialogTemplate(reinterpret_cast<const uint8_t*>(templ), SIZE_MAX / 2, &parsed))
         return -1;
     return RunModalDialog(instance, parsed, parent, proc, param);
 }

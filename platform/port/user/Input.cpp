@@ -60,9 +60,12 @@ WPARAM MouseKeyState() {
 
 UINT ButtonMessage(int button, bool down) {
     switch (button) {
-    case 1: return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
-    case 2: return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
-    default: return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+        case 1:
+            return down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+        case 2:
+            return down ? WM_MBUTTONDOWN : WM_MBUTTONUP;
+        default:
+            return down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
     }
 }
 
@@ -124,13 +127,15 @@ void DeliverText(const Event& event) {
 }
 
 void ForeignWindowGone(WindowRecord* foreign) {
+    // Destroying the last child already lets go of the record, so it is looked up again.
+    const NativeWindow native = foreign->native;
     std::vector<HWND> children;
     for (WindowRecord* child : foreign->children)
         children.push_back(child->handle);
     for (HWND child : children)
         if (WindowRecord* c = FindWindow(child))
             Destroy(c);
-    if ((foreign = WindowOfNative(foreign->native)) != nullptr && foreign->foreign)
+    if ((foreign = WindowOfNative(native)) != nullptr && foreign->foreign)
         DeleteWindowRecord(foreign);
 }
 
@@ -153,39 +158,48 @@ void Handle(const Event& event) {
     if (top == nullptr)
         return;
     switch (event.type) {
-    case EventType::KeyDown:
-    case EventType::KeyUp: DeliverKey(event); break;
-    case EventType::MouseMove:
-    case EventType::ButtonDown:
-    case EventType::ButtonUp: DeliverMouse(top, event); break;
-    case EventType::FocusGained:
-        if (top != Input().active && !(top->style & WS_DISABLED) && !top->foreign)
-            ActivateWindow(top, false);
-        break;
-    case EventType::FocusLost:
-        if (top == Input().active)
-            DeactivateApplication();
-        break;
-    case EventType::CloseRequested:
-        if (!(top->style & WS_DISABLED))
-            PostToQueue(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
-        break;
-    case EventType::Exposed: {
-        RECT area{event.x, event.y, event.x + event.width, event.y + event.height};
-        Invalidate(top, &area, true);
-        for (WindowRecord* child : top->children)
-            InvalidateTree(child);
-        break;
-    }
-    case EventType::Resized: Resize(top, event.width, event.height); break;
-    case EventType::Destroyed:
-        if (top->foreign)
-            ForeignWindowGone(top);
-        else
-            Destroy(top);
-        break;
-    case EventType::Text: DeliverText(event); break;
-    case EventType::Quit: break;
+        case EventType::KeyDown:
+        case EventType::KeyUp:
+            DeliverKey(event);
+            break;
+        case EventType::MouseMove:
+        case EventType::ButtonDown:
+        case EventType::ButtonUp:
+            DeliverMouse(top, event);
+            break;
+        case EventType::FocusGained:
+            if (top != Input().active && !(top->style & WS_DISABLED) && !top->foreign)
+                ActivateWindow(top, false);
+            break;
+        case EventType::FocusLost:
+            if (top == Input().active)
+                DeactivateApplication();
+            break;
+        case EventType::CloseRequested:
+            if (!(top->style & WS_DISABLED))
+                PostToQueue(top->handle, WM_SYSCOMMAND, SC_CLOSE, 0);
+            break;
+        case EventType::Exposed: {
+            RECT area{event.x, event.y, event.x + event.width, event.y + event.height};
+            Invalidate(top, &area, true);
+            for (WindowRecord* child : top->children)
+                InvalidateTree(child);
+            break;
+        }
+        case EventType::Resized:
+            Resize(top, event.width, event.height);
+            break;
+        case EventType::Destroyed:
+            if (top->foreign)
+                ForeignWindowGone(top);
+            else
+                Destroy(top);
+            break;
+        case EventType::Text:
+            DeliverText(event);
+            break;
+        case EventType::Quit:
+            break;
     }
 }
 
@@ -193,7 +207,9 @@ void Handle(const Event& event) {
 
 namespace port::user {
 
-WindowRecord* ActiveWindow() { return Input().active; }
+WindowRecord* ActiveWindow() {
+    return Input().active;
+}
 
 void ActivateWindow(WindowRecord* top, bool byClick) {
     InputState& input = Input();
@@ -298,9 +314,13 @@ HWND WINAPI SetFocus(HWND hwnd) {
     return old;
 }
 
-HWND WINAPI GetFocus(void) { return FindWindow(Input().focus) ? Input().focus : nullptr; }
+HWND WINAPI GetFocus(void) {
+    return FindWindow(Input().focus) ? Input().focus : nullptr;
+}
 
-HWND WINAPI GetActiveWindow(void) { return Input().active ? Input().active->handle : nullptr; }
+HWND WINAPI GetActiveWindow(void) {
+    return Input().active ? Input().active->handle : nullptr;
+}
 
 HWND WINAPI SetActiveWindow(HWND hwnd) {
     HWND old = GetActiveWindow();
@@ -314,9 +334,13 @@ HWND WINAPI SetActiveWindow(HWND hwnd) {
     return old;
 }
 
-BOOL WINAPI SetForegroundWindow(HWND hwnd) { return SetActiveWindow(hwnd) != nullptr || GetActiveWindow() == hwnd; }
+BOOL WINAPI SetForegroundWindow(HWND hwnd) {
+    return SetActiveWindow(hwnd) != nullptr || GetActiveWindow() == hwnd;
+}
 
-HWND WINAPI GetForegroundWindow(void) { return GetActiveWindow(); }
+HWND WINAPI GetForegroundWindow(void) {
+    return GetActiveWindow();
+}
 
 HWND WINAPI SetCapture(HWND hwnd) {
     HWND old = Input().capture;
@@ -329,9 +353,13 @@ BOOL WINAPI ReleaseCapture(void) {
     return TRUE;
 }
 
-HWND WINAPI GetCapture(void) { return Input().capture; }
+HWND WINAPI GetCapture(void) {
+    return Input().capture;
+}
 
 // High bit: the key is down.
-SHORT WINAPI GetKeyState(int vk) { return Input().keyDown[vk & 0xFF] ? SHORT(0x8000) : SHORT(0); }
+SHORT WINAPI GetKeyState(int vk) {
+    return Input().keyDown[vk & 0xFF] ? SHORT(0x8000) : SHORT(0);
+}
 
 }  // extern "C"

@@ -25,8 +25,12 @@ Tables& State() {
 
 }  // namespace
 
-WindowRecord::WindowRecord() { pixman_region32_init(&update); }
-WindowRecord::~WindowRecord() { pixman_region32_fini(&update); }
+WindowRecord::WindowRecord() {
+    pixman_region32_init(&update);
+}
+WindowRecord::~WindowRecord() {
+    pixman_region32_fini(&update);
+}
 
 bool WindowRecord::IsVisible() const {
     for (const WindowRecord* w = this; w; w = w->parent)
@@ -61,6 +65,11 @@ WindowRecord* FindOrAdoptWindow(HWND hwnd) {
     State().windows[value] = window;
     AddTopLevel(window);  // its children are painted and presented like any window's
     return window;
+}
+
+void ReleaseForeignWindow(WindowRecord* foreign) {
+    CurrentBackend().DestroyWindow(foreign->native);  // a backend only lets go of a foreign window
+    DeleteWindowRecord(foreign);
 }
 
 WindowRecord* CheckWindow(HWND hwnd) {
@@ -100,7 +109,9 @@ void AddTopLevel(WindowRecord* window) {
     top.insert(it, window);
 }
 
-std::vector<WindowRecord*> TopLevelWindows() { return State().topLevel; }
+std::vector<WindowRecord*> TopLevelWindows() {
+    return State().topLevel;
+}
 
 WindowRecord* TopLevelOf(WindowRecord* window) {
     while (window && window->parent)

@@ -36,20 +36,20 @@ struct WindowRecord {
     DWORD style = 0;
     DWORD exStyle = 0;
     std::string text;
-    WindowRecord* parent = nullptr;        // null for top-level windows
+    WindowRecord* parent = nullptr;  // null for top-level windows
     HWND owner = nullptr;
-    std::vector<WindowRecord*> children;   // in z-order, topmost first
-    RECT rect{};                           // parent's client coordinates (screen for top-level)
-    NativeWindow native = 0;               // top-level and foreign windows
-    bool foreign = false;                  // a window of another program, adopted as a parent
-    pixman_region32_t update;              // invalid part, client coordinates
+    std::vector<WindowRecord*> children;  // in z-order, topmost first
+    RECT rect{};                          // parent's client coordinates (screen for top-level)
+    NativeWindow native = 0;              // top-level and foreign windows
+    bool foreign = false;                 // a window of another program, adopted as a parent
+    pixman_region32_t update;             // invalid part, client coordinates
     bool eraseNeeded = false;
     bool destroying = false;
-    LONG_PTR id = 0;                       // control id of a child window
+    LONG_PTR id = 0;  // control id of a child window
     LONG_PTR userData = 0;
-    std::vector<uint8_t> extra;            // cbWndExtra bytes
-    std::any control;                      // state of a built-in control
-    std::unique_ptr<DialogState> dialog;   // set on dialog windows
+    std::vector<uint8_t> extra;           // cbWndExtra bytes
+    std::any control;                     // state of a built-in control
+    std::unique_ptr<DialogState> dialog;  // set on dialog windows
 
     bool IsChild() const { return (style & WS_CHILD) != 0 && parent != nullptr; }
     bool IsVisible() const;  // this window and every ancestor have WS_VISIBLE
@@ -61,6 +61,9 @@ struct WindowRecord {
 WindowRecord* FindWindow(HWND hwnd);
 // Finds our window, or adopts a window of another program that has this native id.
 WindowRecord* FindOrAdoptWindow(HWND hwnd);
+// Lets go of an adopted window once nothing of ours is inside it: the backend forgets it
+// and the record is freed. The next use of its handle adopts it afresh.
+void ReleaseForeignWindow(WindowRecord* foreign);
 // The record for `hwnd`, or null after setting ERROR_INVALID_WINDOW_HANDLE.
 WindowRecord* CheckWindow(HWND hwnd);
 

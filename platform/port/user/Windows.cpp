@@ -76,13 +76,16 @@ void FinalDestroy(WindowRecord* window) {
     ForgetWindow(window);
     KillTimersOf(hwnd);
     PurgeMessagesFor(hwnd);
-    if (window->parent == nullptr && window->native && !window->foreign)
+    WindowRecord* parent = window->parent;
+    if (parent == nullptr && window->native && !window->foreign)
         CurrentBackend().DestroyWindow(window->native);
-    else if (window->parent && window->IsVisible()) {
+    else if (parent && window->IsVisible()) {
         RECT area = window->rect;
-        Invalidate(window->parent, &area, true);
+        Invalidate(parent, &area, true);
     }
     DeleteWindowRecord(window);
+    if (parent && parent->foreign && parent->children.empty())
+        ReleaseForeignWindow(parent);
 }
 
 }  // namespace

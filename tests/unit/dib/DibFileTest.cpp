@@ -4,16 +4,18 @@
 #include "BitmapBytes.h"
 #include "Dib.h"
 #include "File.h"
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 
 using namespace dib_test;
+using varno_test::ModalScript;
 
 namespace {
 
@@ -115,6 +117,34 @@ TEST_F(DibFileTest, TrueColourSaveHas1102Bytes) {
         dib.Load(Write("rgb.bmp", MakeBitmapFile({.width = 3, .height = 2, .bitCount = 24})).c_str()));
     ASSERT_TRUE(dib.Save(m_dir.File("rgb-saved.bmp").c_str()));
     EXPECT_EQ(std::filesystem::file_size(m_dir.File("rgb-saved.bmp")), 1102u);
+}
+
+// Offsets in a bitmap file are sought with a LONG, 32 bits on every platform: a bitmap that
+// would end past the furthest offset a seek can name is refused from its headers, before
+// its rows are read. The file is sparse, so its two gigabytes cost nothing.
+TEST_F(DibFileTest, BitmapsPastTheFurthestSeekableOffsetAreRefusedBeforeTheirRows) {
+    const Bytes bitmap = MakeBitmapFile({.width = 5, .height = 3, .bitCount = 8});
+    const DWORD lastStart = 0x7FFFFFFFu - static_cast<DWORD>(bitmap.size());
+    for (const DWORD dwStart : {lastStart, lastStart + 1}) {
+        SCOPED_TRACE(dwStart);
+        const std::string path = m_dir.File("sparse.bmp");
+        std::FILE* out = std::fopen(path.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        ASSERT_EQ(::fseeko(out, dwStart, SEEK_SET), 0);
+        ASSERT_EQ(std::fwrite(bitmap.data(), 1, bitmap.size(), out), bitmap.size());
+        std::fclose(out);
+        CFile file(path.c_str(), CFile::modeRead);
+        file.Seek(static_cast<LONG>(dwStart), CFile::begin);
+        CDIB dib;
+        const bool bFits = dwStart == lastStart;
+        EXPECT_EQ(dib.Load(&file) != FALSE, bFits);
+        if (bFits)
+            EXPECT_EQ(file.GetPosition(), dwStart + bitmap.size());
+        else
+            EXPECT_LT(file.GetPosition(), dwStart + GetU32(bitmap, kAtOffBits)) << "the rows were read";
+        file.Close();
+        std::filesystem::remove(path);
+    }
 }
 
 TEST_F(DibFileTest, MissingFileFailsWithoutAMessage) {

@@ -4,7 +4,7 @@
 #include "BitmapBytes.h"
 #include "Dib.h"
 #include "FileDialog.h"
-#include "ModalScript.h"
+#include "support/ModalScript.h"
 #include "support/SaverTestSupport.h"
 #include "user/FileDialogs.h"
 
@@ -15,6 +15,7 @@
 #include <fstream>
 
 using namespace dib_test;
+using varno_test::ModalScript;
 
 namespace {
 

@@ -135,3 +135,47 @@ TEST(MalformedBitmap, ResourcesAreCheckedAgainstTheirRealSize) {
         ExpectLoadResult(*pDib, pDib->LoadFromResource(300), spoiled.resourceLoads, before, spoiled.name);
     }
 }
+
+// The image class and the drawing layer keep one set of limits: a bitmap that loads can be
+// drawn, and one the drawing would refuse does not load (from a file or a resource).
+TEST(MalformedBitmap, WhatLoadsCanBeDrawn) {
+    struct Case {
+        const char* name;
+        Bytes bytes;
+        bool within;
+    };
+    const Bytes twoPlanes = [] {
+        Bytes bytes = Base();
+        PutU16(bytes, 26, 2);
+        return bytes;
+    }();
+    const Case cases[] = {
+        {"the widest", MakeBitmapFile({.width = 32768, .height = 1, .bitCount = 1}), true},
+        {"one pixel wider", MakeBitmapFile({.width = 32769, .height = 1, .bitCount = 1}), false},
+        {"the tallest", MakeBitmapFile({.width = 1, .height = 32768, .bitCount = 1}), true},
+        {"one pixel taller", MakeBitmapFile({.width = 1, .height = 32769, .bitCount = 1}), false},
+        {"4096 colours announced", MakeBitmapFile({.bitCount = 8, .clrUsed = 4096}), true},
+        {"4097 colours announced", MakeBitmapFile({.bitCount = 8, .clrUsed = 4097}), false},
+        {"two planes", twoPlanes, false},
+    };
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    HBITMAP hTarget = ::CreateBitmap(8, 8, 1, 32, nullptr);
+    HGDIOBJ hOld = ::SelectObject(hDC, hTarget);
+    ScopedTempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(dir.File("limit.bmp"), c.bytes);
+        CDIB fromFile;
+        EXPECT_EQ(fromFile.Load(dir.File("limit.bmp").c_str()) != FALSE, c.within);
+        ScopedDibResources resources({{301, c.bytes}});
+        CDIB fromResource;
+        EXPECT_EQ(fromResource.LoadFromResource(301) != FALSE, c.within);
+        if (c.within) {
+            EXPECT_EQ(fromFile.Draw(hDC, 0, 0), fromFile.GetHeight());
+            EXPECT_EQ(fromResource.Draw(hDC, 0, 0), fromResource.GetHeight());
+        }
+    }
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hTarget);
+    ::DeleteDC(hDC);
+}

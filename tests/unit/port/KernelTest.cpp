@@ -53,3 +53,18 @@ TEST(Files, WriteSeekReadRoundTripAndErrors) {
               INVALID_HANDLE_VALUE);
     DeleteFileA(path.c_str());
 }
+
+// The count a leak check reads: every live GDI object, a made one and the DC holding it
+// alike, until it is deleted. Other counts and other processes are refused.
+TEST(GuiResources, CountsGdiObjectsUntilTheyAreDeleted) {
+    DeleteDC(CreateCompatibleDC(nullptr));  // what every DC starts with is made on first use
+    const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+    HBRUSH brush = CreateSolidBrush(RGB(1, 2, 3));
+    HDC dc = CreateCompatibleDC(nullptr);
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+    DeleteObject(brush);
+    DeleteDC(dc);
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+    EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS), 0u);
+    EXPECT_EQ(GetGuiResources(reinterpret_cast<HANDLE>(intptr_t(42)), GR_GDIOBJECTS), 0u);
+}

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -14,8 +17,9 @@ namespace {
 class Registry : public ::testing::Test {
 protected:
     void SetUp() override {
-        home = fs::path(::testing::TempDir()) / ("registry-" + std::to_string(::getpid()) + "-" +
-                                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        home = fs::path(::testing::TempDir()) /
+               ("registry-" + std::to_string(::getpid()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(home);
         fs::create_directories(home);
         setenv("XDG_CONFIG_HOME", home.c_str(), 1);
@@ -35,8 +39,9 @@ protected:
     }
     HKEY Create(const char* path = "Software\\Talbek Reredivid\\varno\\Config") {
         HKEY key = nullptr;
-        EXPECT_EQ(RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
-                  ERROR_SUCCESS);
+        EXPECT_EQ(
+            RegCreateKeyExA(HKEY_CURRENT_USER, path, 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+            ERROR_SUCCESS);
         return key;
     }
     LSTATUS ReadDword(HKEY key, const char* name, DWORD* value) {
@@ -52,8 +57,9 @@ protected:
 
 TEST_F(Registry, AMissingStoreHasNoKeysAndNoValues) {
     HKEY key = nullptr;
-    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Talbek Reredivid\\varno\\Config", 0, KEY_READ, &key),
-              ERROR_FILE_NOT_FOUND);
+    EXPECT_EQ(
+        RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Talbek Reredivid\\varno\\Config", 0, KEY_READ, &key),
+        ERROR_FILE_NOT_FOUND);
     HKEY created = Create();
     DWORD value = 7;
     EXPECT_EQ(ReadDword(created, "Use Sound", &value), ERROR_FILE_NOT_FOUND);
@@ -64,33 +70,83 @@ TEST_F(Registry, AMissingStoreHasNoKeysAndNoValues) {
 TEST_F(Registry, DwordRoundTripWritesAReadableFile) {
     HKEY key = Create();
     DWORD one = 1;
-    ASSERT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+              ERROR_SUCCESS);
     DWORD value = 0;
     EXPECT_EQ(ReadDword(key, "use sound", &value), ERROR_SUCCESS);  // names ignore case
     EXPECT_EQ(value, 1u);
     EXPECT_EQ(Contents(), "[Config]\nUse Sound=dword:00000001\n");
     RegCloseKey(key);
     HKEY reopened = nullptr;
-    EXPECT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Talbek Reredivid\\varno\\Config", 0, KEY_READ, &reopened),
-              ERROR_SUCCESS);
+    EXPECT_EQ(
+        RegOpenKeyExA(HKEY_CURRENT_USER, "Software\\Talbek Reredivid\\varno\\Config", 0, KEY_READ, &reopened),
+        ERROR_SUCCESS);
     RegCloseKey(reopened);
 }
 
 TEST_F(Registry, WritesKeepEveryOtherLineAndLeaveNoTemporaryFile) {
-    Write("; settings of the saver\n[Other]\nUse Sound=dword:00000005\n\n[Config]\nKeep=\"me\"\nUse Sound=dword:00000001\nnot a value line\n");
+    Write(
+        "; settings of the saver\n[Other]\nUse Sound=dword:00000005\n\n[Config]\nKeep=\"me\"\nUse "
+        "Sound=dword:00000001\nnot a value line\n");
     HKEY key = Create();
     DWORD zero = 0;
-    ASSERT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&zero), 4), ERROR_SUCCESS);
-    EXPECT_EQ(Contents(), "; settings of the saver\n[Other]\nUse Sound=dword:00000005\n\n[Config]\nKeep=\"me\"\n"
-                          "Use Sound=dword:00000000\nnot a value line\n");
+    ASSERT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&zero), 4),
+              ERROR_SUCCESS);
+    EXPECT_EQ(Contents(),
+              "; settings of the saver\n[Other]\nUse Sound=dword:00000005\n\n[Config]\nKeep=\"me\"\n"
+              "Use Sound=dword:00000000\nnot a value line\n");
     for (const auto& entry : fs::directory_iterator(File().parent_path()))
         EXPECT_EQ(entry.path().filename(), "varno.conf");
     RegCloseKey(key);
 }
 
+// Lines with NUL bytes are not ours, even when they start like our value's line: they come
+// back byte for byte.
+TEST_F(Registry, LinesWithNulBytesAreKeptWhole) {
+    using namespace std::string_literals;
+    const std::string foreign = "Use Sound\0tail=dword:00000007\nnote\0\0=\"x\"\n\0\n"s;
+    Write("[Config]\n"s + foreign);
+    HKEY key = Create();
+    DWORD value = 9;
+    EXPECT_EQ(ReadDword(key, "Use Sound", &value), ERROR_FILE_NOT_FOUND);
+    DWORD one = 1;
+    ASSERT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+              ERROR_SUCCESS);
+    EXPECT_EQ(Contents(), "[Config]\n"s + foreign + "Use Sound=dword:00000001\n");
+    RegCloseKey(key);
+}
+
+// A settings file that is there but cannot be read is never replaced: a write fails and
+// the file stays as it was. Permissions do not stop the superuser, so a link that loops
+// stands for every file that cannot be opened.
+TEST_F(Registry, AFileThatCannotBeReadIsNeverReplaced) {
+    fs::create_directories(File().parent_path());
+    fs::create_symlink(File().filename(), File());
+    HKEY key = Create();
+    DWORD one = 1, value = 9;
+    EXPECT_EQ(ReadDword(key, "Use Sound", &value), ERROR_FILE_NOT_FOUND);
+    EXPECT_NE(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+              ERROR_SUCCESS);
+    EXPECT_TRUE(fs::is_symlink(File()));
+    EXPECT_EQ(fs::read_symlink(File()), File().filename());
+    RegCloseKey(key);
+    if (geteuid() != 0) {
+        fs::remove(File());
+        Write("[Config]\nUse Sound=dword:00000000\n");
+        fs::permissions(File(), fs::perms::none);
+        HKEY again = Create();
+        EXPECT_NE(RegSetValueExA(again, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+                  ERROR_SUCCESS);
+        fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(Contents(), "[Config]\nUse Sound=dword:00000000\n");
+        RegCloseKey(again);
+    }
+}
+
 TEST_F(Registry, MalformedValuesReadAsMissing) {
-    for (const char* text : {"[Config]\nUse Sound=1\n", "[Config]\nUse Sound=dword:xyz\n", "[Config\nUse Sound=dword:1\n",
-                             "\x01\x02garbage", "[Config]\nUse Sound=dword:123456789\n"}) {
+    for (const char* text :
+         {"[Config]\nUse Sound=1\n", "[Config]\nUse Sound=dword:xyz\n", "[Config\nUse Sound=dword:1\n",
+          "\x01\x02garbage", "[Config]\nUse Sound=dword:123456789\n"}) {
         Write(text);
         HKEY key = Create();
         DWORD value = 9;
@@ -101,11 +157,13 @@ TEST_F(Registry, MalformedValuesReadAsMissing) {
 
 TEST_F(Registry, KeysOutsideTheUsersSoftwareAreRefused) {
     HKEY key = nullptr;
-    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr),
+    EXPECT_EQ(RegCreateKeyExA(HKEY_LOCAL_MACHINE, "Software\\X", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                              nullptr),
               ERROR_NOT_SUPPORTED);
     HKEY app = Create("Software\\Talbek Reredivid\\varno");
     DWORD one = 1;
-    EXPECT_EQ(RegSetValueExA(app, "Loose", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4), ERROR_NOT_SUPPORTED);
+    EXPECT_EQ(RegSetValueExA(app, "Loose", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+              ERROR_NOT_SUPPORTED);
     EXPECT_EQ(RegCloseKey(reinterpret_cast<HKEY>(uintptr_t(0x1234))), ERROR_INVALID_HANDLE);
     RegCloseKey(app);
 }

@@ -6,9 +6,9 @@ using namespace porttest;
 
 namespace {
 
-const std::vector<UINT> kLifecycle = {WM_NCCREATE, WM_CREATE, WM_SHOWWINDOW, WM_ACTIVATEAPP, WM_NCACTIVATE,
-                                      WM_ACTIVATE, WM_SETFOCUS, WM_KILLFOCUS, WM_SIZE, WM_MOVE,
-                                      WM_DESTROY, WM_NCDESTROY, WM_CLOSE, WM_SYSCOMMAND};
+const std::vector<UINT> kLifecycle = {WM_NCCREATE, WM_CREATE,    WM_SHOWWINDOW, WM_ACTIVATEAPP, WM_NCACTIVATE,
+                                      WM_ACTIVATE, WM_SETFOCUS,  WM_KILLFOCUS,  WM_SIZE,        WM_MOVE,
+                                      WM_DESTROY,  WM_NCDESTROY, WM_CLOSE,      WM_SYSCOMMAND};
 
 class Windows : public ::testing::Test {
 protected:
@@ -17,8 +17,9 @@ protected:
         Log().clear();
     }
     HWND FullScreen() {
-        return CreateWindowExA(WS_EX_TOPMOST, TestClass(), "", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                               GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, nullptr, nullptr);
+        return CreateWindowExA(WS_EX_TOPMOST, TestClass(), "", WS_POPUP | WS_VISIBLE, 0, 0,
+                               GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr,
+                               nullptr, nullptr);
     }
     port::Event EventFor(HWND, port::EventType type) {
         port::Event e;
@@ -38,8 +39,9 @@ protected:
 TEST_F(Windows, AVisiblePopupIsCreatedShownAndActivatedInWin32Order) {
     HWND hwnd = FullScreen();
     ASSERT_NE(hwnd, nullptr);
-    EXPECT_EQ(Messages(kLifecycle), (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW,
-                                                        WM_ACTIVATEAPP, WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}));
+    EXPECT_EQ(Messages(kLifecycle),
+              (std::vector<UINT>{WM_NCCREATE, WM_CREATE, WM_SIZE, WM_MOVE, WM_SHOWWINDOW, WM_ACTIVATEAPP,
+                                 WM_NCACTIVATE, WM_ACTIVATE, WM_SETFOCUS}));
     EXPECT_EQ(Last(WM_ACTIVATE)->wParam, static_cast<WPARAM>(WA_ACTIVE));
     EXPECT_EQ(GetActiveWindow(), hwnd);
     EXPECT_EQ(GetFocus(), hwnd);
@@ -59,7 +61,8 @@ TEST_F(Windows, LosingTheKeyboardToAnotherProgramDeactivatesInWin32Order) {
     Log().clear();
     backend->PushEvent(EventFor(hwnd, port::EventType::FocusLost));
     Pump();
-    EXPECT_EQ(Messages(kLifecycle), (std::vector<UINT>{WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS}));
+    EXPECT_EQ(Messages(kLifecycle),
+              (std::vector<UINT>{WM_NCACTIVATE, WM_ACTIVATE, WM_ACTIVATEAPP, WM_KILLFOCUS}));
     EXPECT_EQ(Last(WM_NCACTIVATE)->wParam, static_cast<WPARAM>(FALSE));
     EXPECT_EQ(LOWORD(Last(WM_ACTIVATE)->wParam), WA_INACTIVE);
     EXPECT_EQ(Last(WM_ACTIVATEAPP)->wParam, static_cast<WPARAM>(FALSE));
@@ -80,9 +83,10 @@ TEST_F(Windows, InputBecomesClientMessagesAndAltF4ClosesThroughDefaultProcessing
     altF4.alt = true;
     backend->PushEvent(altF4);
     Pump();
-    EXPECT_EQ(Messages({WM_SETCURSOR, WM_MOUSEMOVE, WM_SYSKEYDOWN, WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY, WM_NCDESTROY}),
-              (std::vector<UINT>{WM_SETCURSOR, WM_MOUSEMOVE, WM_SYSKEYDOWN, WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY,
-                                 WM_NCDESTROY}));
+    EXPECT_EQ(Messages({WM_SETCURSOR, WM_MOUSEMOVE, WM_SYSKEYDOWN, WM_SYSCOMMAND, WM_CLOSE, WM_DESTROY,
+                        WM_NCDESTROY}),
+              (std::vector<UINT>{WM_SETCURSOR, WM_MOUSEMOVE, WM_SYSKEYDOWN, WM_SYSCOMMAND, WM_CLOSE,
+                                 WM_DESTROY, WM_NCDESTROY}));
     EXPECT_EQ(Last(WM_MOUSEMOVE)->lParam, MAKELPARAM(30, 40));
     EXPECT_TRUE(Last(WM_SYSKEYDOWN)->lParam & (LPARAM(1) << 29));
     EXPECT_EQ(Last(WM_SYSCOMMAND)->wParam, static_cast<WPARAM>(SC_CLOSE));
@@ -97,8 +101,8 @@ TEST_F(Windows, AChildOfAnotherProgramsWindowEndsWithIt) {
     ASSERT_TRUE(GetClientRect(parent, &area));
     EXPECT_EQ(area.right, 152);
     EXPECT_EQ(area.bottom, 112);
-    HWND child = CreateWindowExA(0, TestClass(), "", WS_CHILD | WS_VISIBLE, 0, 0, area.right, area.bottom, parent,
-                                 nullptr, nullptr, nullptr);
+    HWND child = CreateWindowExA(0, TestClass(), "", WS_CHILD | WS_VISIBLE, 0, 0, area.right, area.bottom,
+                                 parent, nullptr, nullptr, nullptr);
     ASSERT_NE(child, nullptr);
     // A child is shown but not activated: activation belongs to top-level windows.
     EXPECT_EQ(Messages({WM_ACTIVATE, WM_NCACTIVATE}), std::vector<UINT>{});
@@ -111,10 +115,38 @@ TEST_F(Windows, AChildOfAnotherProgramsWindowEndsWithIt) {
     EXPECT_FALSE(IsWindow(reinterpret_cast<HWND>(uintptr_t(0x7777777))));  // names no window at all
 }
 
+// The record made for another program's window lives only while something of ours is inside
+// it: with our last child gone the backend lets go, and the handle is adopted afresh on use.
+TEST_F(Windows, AnAdoptedWindowIsLetGoWithOurLastChildInIt) {
+    uint64_t foreign = backend->CreateForeignWindow(152, 112);
+    HWND parent = reinterpret_cast<HWND>(uintptr_t(foreign));
+    HWND children[2];
+    for (HWND& child : children)
+        child = CreateWindowExA(0, TestClass(), "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, nullptr,
+                                nullptr, nullptr);
+    const size_t adopted = backend->Windows().size();
+    EXPECT_NE(backend->NativeOfForeign(foreign), 0u);
+    DestroyWindow(children[0]);
+    EXPECT_NE(backend->NativeOfForeign(foreign), 0u) << "one child is still inside";
+    DestroyWindow(children[1]);
+    EXPECT_EQ(backend->NativeOfForeign(foreign), 0u);
+    EXPECT_EQ(backend->Windows().size(), adopted - 1);
+    Pump();
+
+    ASSERT_TRUE(IsWindow(parent)) << "adopted afresh";
+    HWND again = CreateWindowExA(0, TestClass(), "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, parent, nullptr,
+                                 nullptr, nullptr);
+    ASSERT_NE(again, nullptr);
+    backend->DestroyForeignWindow(foreign);
+    Pump();
+    EXPECT_FALSE(IsWindow(again));
+    EXPECT_FALSE(IsWindow(parent));
+}
+
 TEST_F(Windows, ActivationMovesToTheNextWindowBeforeTheActiveOneIsDestroyed) {
     HWND first = FullScreen();
-    HWND second = CreateWindowExA(0, TestClass(), "", WS_POPUP | WS_VISIBLE, 300, 0, 200, 200, nullptr, nullptr,
-                                  nullptr, nullptr);
+    HWND second = CreateWindowExA(0, TestClass(), "", WS_POPUP | WS_VISIBLE, 300, 0, 200, 200, nullptr,
+                                  nullptr, nullptr, nullptr);
     SetActiveWindow(first);
     Log().clear();
     DestroyWindow(first);
@@ -122,25 +154,32 @@ TEST_F(Windows, ActivationMovesToTheNextWindowBeforeTheActiveOneIsDestroyed) {
     for (const Received& r : Log())
         if (r.message != WM_SETCURSOR)
             order.emplace_back(r.hwnd, r.message);
-    EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{{first, WM_NCACTIVATE}, {first, WM_ACTIVATE},
-                                                          {second, WM_NCACTIVATE}, {second, WM_ACTIVATE},
-                                                          {first, WM_KILLFOCUS}, {second, WM_SETFOCUS},
-                                                          {first, WM_DESTROY}, {first, WM_NCDESTROY}}));
+    EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{{first, WM_NCACTIVATE},
+                                                         {first, WM_ACTIVATE},
+                                                         {second, WM_NCACTIVATE},
+                                                         {second, WM_ACTIVATE},
+                                                         {first, WM_KILLFOCUS},
+                                                         {second, WM_SETFOCUS},
+                                                         {first, WM_DESTROY},
+                                                         {first, WM_NCDESTROY}}));
     EXPECT_EQ(GetActiveWindow(), second);
     DestroyWindow(second);
 }
 
 TEST_F(Windows, ChildWindowsAreDestroyedAfterTheirParentIsToldAndFinishedBeforeIt) {
-    HWND parent = CreateWindowExA(0, TestClass(), "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
-    HWND child = CreateWindowExA(0, TestClass(), "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
+    HWND parent =
+        CreateWindowExA(0, TestClass(), "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    HWND child =
+        CreateWindowExA(0, TestClass(), "", WS_CHILD, 0, 0, 10, 10, parent, nullptr, nullptr, nullptr);
     Log().clear();
     DestroyWindow(parent);
     std::vector<std::pair<HWND, UINT>> order;
     for (const Received& r : Log())
         if (r.message == WM_DESTROY || r.message == WM_NCDESTROY)
             order.emplace_back(r.hwnd, r.message);
-    EXPECT_EQ(order, (std::vector<std::pair<HWND, UINT>>{
-                         {parent, WM_DESTROY}, {child, WM_DESTROY}, {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}}));
+    EXPECT_EQ(order,
+              (std::vector<std::pair<HWND, UINT>>{
+                  {parent, WM_DESTROY}, {child, WM_DESTROY}, {child, WM_NCDESTROY}, {parent, WM_NCDESTROY}}));
 }
 
 TEST_F(Windows, ANullCursorHidesThePointer) {

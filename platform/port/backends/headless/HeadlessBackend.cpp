@@ -1,11 +1,15 @@
 #include "HeadlessBackend.h"
 
+#include "kernel/TerminationSignals.h"
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace port {
 
-HeadlessBackend::HeadlessBackend(const Options& options) : m_options(options), m_now(options.startMs) {}
+HeadlessBackend::HeadlessBackend(const Options& options) : m_options(options), m_now(options.startMs) {
+    CatchTerminationSignals();
+}
 
 HeadlessBackend::~HeadlessBackend() = default;
 
@@ -172,6 +176,12 @@ void HeadlessBackend::CursorPosition(int* x, int* y) {
 }
 
 bool HeadlessBackend::PollEvent(Event& event) {
+    if (CaughtTerminationSignal() != 0 && !m_quitForSignal) {
+        m_quitForSignal = true;
+        event = Event{};
+        event.type = EventType::Quit;
+        return true;
+    }
     while (!m_script.empty() && (m_script.front().atMs == 0 || m_script.front().atMs <= m_now)) {
         m_ready.push_back(m_script.front().event);
         m_script.pop_front();
@@ -191,7 +201,7 @@ bool HeadlessBackend::PollEvent(Event& event) {
 }
 
 void HeadlessBackend::WaitForEvent(uint32_t timeoutMs) {
-    if (!m_ready.empty())
+    if (!m_ready.empty() || (CaughtTerminationSignal() != 0 && !m_quitForSignal))
         return;
     if (!m_script.empty() && m_script.front().atMs > m_now) {
         uint32_t untilScripted = m_script.front().atMs - m_now;

@@ -1,5 +1,6 @@
 // The headless backend: windows are in-memory surfaces, time is a virtual clock and input
-// is a script. Tests and the recorder run the real program through it.
+// is a script. Tests and the recorder run the real program through it. SIGTERM and SIGINT
+// arrive as a quit request (kernel/TerminationSignals.h).
 #pragma once
 
 #include "backends/Backend.h"
@@ -30,6 +31,9 @@ public:
     // The clock.
     void SetNow(uint32_t ms) { m_now = ms; }
     void Advance(uint32_t ms) { m_now += ms; }
+
+    // Monitors beside the primary one, for tests of several monitors.
+    void SetOtherMonitors(std::vector<Monitor> monitors) { m_options.otherMonitors = std::move(monitors); }
 
     // Scripted input: the event is delivered once the clock has reached `atMs` (now, if 0).
     void PushEvent(const Event& event, uint32_t atMs = 0);
@@ -91,6 +95,7 @@ private:
     std::map<uint64_t, ForeignWindow> m_foreign;
     std::deque<Scripted> m_script;
     std::deque<Event> m_ready;
+    bool m_quitForSignal = false;  // SIGTERM or SIGINT has been turned into a quit request
     bool m_cursorVisible = true;
     int m_cursorX = 0;
     int m_cursorY = 0;

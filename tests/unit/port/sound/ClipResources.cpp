@@ -51,10 +51,13 @@ port::ResourceKey WaveType() {
 
 }  // namespace
 
-ClipResources::ClipResources(const std::vector<std::vector<uint8_t>>& clips) {
+ClipResources::ClipResources(const std::vector<std::vector<uint8_t>>& clips,
+                             const std::vector<uint8_t>& beyond) {
     for (size_t i = 0; i < clips.size(); ++i)
         AppendWaveEntry(m_block, static_cast<uint16_t>(i + 1), clips[i]);
-    if (!port::RegisterModuleResources(m_block.data(), m_block.size()))
+    const size_t blockBytes = m_block.size();
+    m_block.insert(m_block.end(), beyond.begin(), beyond.end());
+    if (!port::RegisterModuleResources(m_block.data(), blockBytes))
         throw std::runtime_error("the test's resource block is malformed");
 }
 

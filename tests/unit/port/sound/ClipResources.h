@@ -10,8 +10,10 @@
 class ClipResources {
 public:
     // Registers the clips as "WAVE" resources 1, 2, 3, ... in the order given; they stay
-    // registered while this object lives.
-    explicit ClipResources(const std::vector<std::vector<uint8_t>>& clips);
+    // registered while this object lives. `beyond` follows the block in memory without
+    // belonging to it: what a reader that overruns the last resource would find.
+    explicit ClipResources(const std::vector<std::vector<uint8_t>>& clips,
+                           const std::vector<uint8_t>& beyond = {});
     ~ClipResources();
 
     // The address of clip `index` (0-based) as FindResource and LoadResource give it.

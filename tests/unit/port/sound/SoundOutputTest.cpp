@@ -292,6 +292,16 @@ TEST_F(SoundOutput, ClipIsReadNoFurtherThanItsResource) {
     StopSound();
 }
 
+// An empty "WAVE" resource holds no clip. Whatever happens to lie after it in memory (here
+// a whole clip) is not read.
+TEST_F(SoundOutput, AnEmptyResourceIsRefused) {
+    ClipResources resources({{}}, WaveBuilder::Mono8(kCatalogueRate, Pattern(64, 9)));
+    PullAudioSink& sink = UseOutput(Unconverted8BitMono(kCatalogueRate));
+    EXPECT_FALSE(Play(resources.Clip(0)));
+    EXPECT_FALSE(Play(resources.Clip(0), kLooped));
+    EXPECT_EQ(sink.OpenCount(), 0);
+}
+
 class FailingSink : public AudioSink {
 public:
     explicit FailingSink(int* opens) : m_opens(opens) {}

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace dib_test {
+namespace varno_test {
 
 class ModalScript {
 public:
@@ -50,4 +50,4 @@ private:
     std::vector<std::string> m_seen;
 };
 
-}  // namespace dib_test
+}  // namespace varno_test

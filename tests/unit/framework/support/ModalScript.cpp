@@ -1,9 +1,9 @@
 #include "ModalScript.h"
 
-#include "support/SaverTestSupport.h"
+#include "SaverTestSupport.h"
 #include "user/WindowRecord.h"
 
-namespace dib_test {
+namespace varno_test {
 
 ModalScript* ModalScript::s_pActive = nullptr;
 
@@ -110,4 +110,4 @@ ModalScript::Action ModalScript::Type(const std::string& text, bool bEnter) {
     };
 }
 
-}  // namespace dib_test
+}  // namespace varno_test

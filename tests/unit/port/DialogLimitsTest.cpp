@@ -1,0 +1,76 @@
+// Dialog templates are anyone's bytes: a font or a size that no screen could show is
+// refused with a message, where it once asked for a window of hundreds of gigabytes.
+#include "PortTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace porttest;
+
+namespace {
+
+// A classic template with DS_SETFONT and no controls.
+std::vector<uint8_t> TemplateWithFont(uint16_t pointSize, uint16_t cx, uint16_t cy) {
+    std::vector<uint8_t> bytes;
+    auto u16 = [&bytes](uint16_t v) {
+        bytes.push_back(static_cast<uint8_t>(v));
+        bytes.push_back(static_cast<uint8_t>(v >> 8));
+    };
+    auto u32 = [&u16](uint32_t v) {
+        u16(static_cast<uint16_t>(v));
+        u16(static_cast<uint16_t>(v >> 16));
+    };
+    u32(WS_POPUP | WS_CAPTION | DS_SETFONT);
+    u32(0);
+    u16(0);  // no controls
+    for (uint16_t v : {uint16_t(0), uint16_t(0), cx, cy})
+        u16(v);
+    u16(0);  // no menu
+    u16(0);  // default class
+    u16(0);  // no title
+    u16(pointSize);
+    for (char c : std::string("MS Sans Serif"))
+        u16(static_cast<uint16_t>(c));
+    u16(0);
+    return bytes;
+}
+
+INT_PTR CALLBACK EndAtOnce(HWND dialog, UINT message, WPARAM, LPARAM) {
+    if (message == WM_INITDIALOG)
+        EndDialog(dialog, 7);
+    return message == WM_INITDIALOG;
+}
+
+TEST(DialogLimits, AFontOrASizeNoScreenCouldShowIsRefused) {
+    struct Case {
+        const char* name;
+        uint16_t pointSize, cx, cy;
+        INT_PTR expected;
+    };
+    const Case cases[] = {
+        {"an ordinary dialog", 8, 200, 100, 7},
+        {"the largest font taken", 768, 1, 1, 7},
+        {"a font of 65535 points", 65535, 200, 100, -1},
+        {"a font just too large", 769, 1, 1, -1},
+        {"a side of 30000 dialog units", 8, 30000, 100, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        port::HeadlessBackend& backend = InstallHeadless();
+        std::vector<uint8_t> bytes = TemplateWithFont(c.pointSize, c.cx, c.cy);
+        ::testing::internal::CaptureStderr();
+        INT_PTR result = DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(bytes.data()),
+                                                 nullptr, EndAtOnce, 0);
+        std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(result, c.expected);
+        if (c.expected == -1) {
+            EXPECT_NE(said.find("is refused"), std::string::npos) << said;
+            EXPECT_TRUE(backend.Windows().empty());
+        }
+        Pump();
+    }
+}
+
+}  // namespace
