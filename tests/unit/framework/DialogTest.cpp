@@ -3,7 +3,7 @@
 // nothing, and the dialog is centred on the screen when it has no owner.
 #include "FrameworkTestApp.h"
 #include "resource.h"
-#include "support/SaverTestSupport.h"
+#include "support/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -98,8 +98,8 @@ TEST_F(DialogTest, DialogWithoutOwnerIsCentredOnTheScreen) {
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     EXPECT_GT(width, 0);
-    EXPECT_EQ(rc.left, 640 / 2 - width / 2);
-    EXPECT_EQ(rc.top, 480 / 2 - height / 2);
+    EXPECT_EQ(rc.left, ::GetSystemMetrics(SM_CXSCREEN) / 2 - width / 2);
+    EXPECT_EQ(rc.top, ::GetSystemMetrics(SM_CYSCREEN) / 2 - height / 2);
 }
 
 TEST_F(DialogTest, MissingTemplateFailsWithoutAWindow) {

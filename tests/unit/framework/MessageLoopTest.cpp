@@ -2,7 +2,7 @@
 // and the loop dispatches until WM_QUIT, whose code becomes the exit code.
 #include "FrameworkTestApp.h"
 #include "RecordingWnd.h"
-#include "support/SaverTestSupport.h"
+#include "support/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // processing, with Default() passing the current message on unchanged.
 #include "FrameworkTestApp.h"
 #include "RecordingWnd.h"
-#include "support/SaverTestSupport.h"
+#include "support/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
 

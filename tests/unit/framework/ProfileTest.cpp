@@ -1,6 +1,6 @@
 // Profile integers: REG_DWORD values under HKEY_CURRENT_USER\Software\<key>\<app>\<section>.
 #include "FrameworkTestApp.h"
-#include "support/SaverTestSupport.h"
+#include "support/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
 

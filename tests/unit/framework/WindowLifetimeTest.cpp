@@ -2,7 +2,7 @@
 // forgotten and told after WM_NCDESTROY, and the application's main window ends the loop.
 #include "FrameworkTestApp.h"
 #include "RecordingWnd.h"
-#include "support/SaverTestSupport.h"
+#include "support/FrameworkTestSupport.h"
 
 #include <gtest/gtest.h>
 
