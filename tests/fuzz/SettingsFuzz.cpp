@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 #include "reg/SettingsFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,21 +29,23 @@ std::vector<std::string> LinesOf(const std::string& path) {
     return lines;
 }
 
-// Every old line is still there, in order, but for at most one: the value's own line,
-// which the write replaced.
+// The write changed one line, inserted one, or appended a section for the value: every
+// other line is still there, in its place.
 bool KeptInOrder(const std::vector<std::string>& before, const std::vector<std::string>& after) {
-    size_t next = 0, missing = 0;
-    for (const std::string& line : before) {
-        size_t found = next;
-        while (found < after.size() && after[found] != line)
-            ++found;
-        if (found == after.size()) {
-            ++missing;
-            continue;
-        }
-        next = found + 1;
+    if (after.size() == before.size()) {
+        size_t changed = 0;
+        for (size_t i = 0; i < before.size(); ++i)
+            changed += before[i] != after[i];
+        return changed <= 1;
     }
-    return missing <= 1 && after.size() <= before.size() + 3;
+    if (after.size() == before.size() + 1) {
+        size_t i = 0;
+        while (i < before.size() && before[i] == after[i])
+            ++i;
+        return std::equal(before.begin() + static_cast<long>(i), before.end(),
+                          after.begin() + static_cast<long>(i) + 1);
+    }
+    return after.size() <= before.size() + 3 && std::equal(before.begin(), before.end(), after.begin());
 }
 
 }  // namespace
