@@ -18,7 +18,8 @@ std::string ScratchPath(const char* name);
 bool WriteFile(const std::string& path, const uint8_t* data, size_t size);
 
 // A fault in the code under test that no sanitizer would see: reported, then abort(), so
-// that the fuzzer keeps the input.
+// that the fuzzer keeps the input. (script/fuzz closes standard error: the stack trace in
+// the fuzzer's report names the check.)
 [[noreturn]] void Broken(const char* what);
 
 }  // namespace fuzz
