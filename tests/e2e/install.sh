@@ -57,8 +57,10 @@ check_programs_run() {
     local prefix=$1
     "$prefix/libexec/xscreensaver/varno" --help >"$work/out" 2>&1 || fail "the display mode's --help failed"
     grep -q '^usage: varno' "$work/out" || fail "the display mode printed no usage"
-    DISPLAY='' "$prefix/bin/varno" x >"$work/out" 2>&1 || fail "varno with an unknown switch failed"
-    [ ! -s "$work/out" ] || fail "varno with an unknown switch printed: $(cat "$work/out")"
+    local status=0
+    DISPLAY='' "$prefix/bin/varno" x >"$work/out" 2>&1 || status=$?
+    [ "$status" -eq 2 ] || fail "varno with an unknown switch ended with $status, not 2: $(cat "$work/out")"
+    [ "$(wc -l <"$work/out")" -eq 1 ] || fail "varno with an unknown switch printed: $(cat "$work/out")"
     "$prefix/bin/varno-record" --ticks 3 --every 0 "$work/recording" >"$work/out" 2>&1 ||
         fail "varno-record failed: $(cat "$work/out")"
     grep -q '"event":"scene"' "$work/recording/events.jsonl" || fail "varno-record recorded no scene"
