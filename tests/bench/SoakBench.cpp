@@ -78,19 +78,31 @@ private:
         return recorded != 0 ? recorded : Verdict();
     }
 
-    // Growth after the first hour, when the show has drawn every scene once.
+    // Growth after the first hour, when the show has drawn every scene: the highest value of
+    // the second half of the run against that of the first. A sample falls anywhere in a
+    // scene, so single samples differ by the objects a scene holds while it runs.
     int Verdict() const {
         std::vector<Sample> settled;
         for (const Sample& sample : m_samples)
             if (sample.hour >= 1.0)
                 settled.push_back(sample);
-        if (settled.size() < 2) {
-            std::printf("too short to judge: run at least two simulated hours\n");
+        if (settled.size() < 4) {
+            std::printf("too short to judge: run at least four samples past the first hour\n");
             return 0;
         }
-        const long rssGrowth = settled.back().residentKiB - settled.front().residentKiB;
-        const long gdiGrowth = long(settled.back().gdiObjects) - long(settled.front().gdiObjects);
-        std::printf("after hour 1: resident memory %+ld KiB, GDI objects %+ld\n", rssGrowth, gdiGrowth);
+        const auto half = settled.begin() + static_cast<long>(settled.size() / 2);
+        auto highest = [](auto from, auto to, auto field) {
+            long most = 0;
+            for (auto it = from; it != to; ++it)
+                most = std::max(most, field(*it));
+            return most;
+        };
+        auto rss = [](const Sample& s) { return s.residentKiB; };
+        auto gdi = [](const Sample& s) { return long(s.gdiObjects); };
+        const long rssGrowth = highest(half, settled.end(), rss) - highest(settled.begin(), half, rss);
+        const long gdiGrowth = highest(half, settled.end(), gdi) - highest(settled.begin(), half, gdi);
+        std::printf("second half against first (after hour 1): resident memory %+ld KiB, GDI objects %+ld\n",
+                    rssGrowth, gdiGrowth);
         // A page or two of allocator churn is not growth; a leak of one object per cycle is.
         return rssGrowth > 1024 || gdiGrowth > 0 ? 1 : 0;
     }

@@ -90,8 +90,9 @@ check_programs_run() {
     local prefix=$1
     "$prefix/libexec/xscreensaver/varno" --help >"$work/out" 2>&1 || fail "the display mode's --help failed"
     grep -q '^usage: varno' "$work/out" || fail "the display mode printed no usage"
-    # An unknown switch ends the installed saver at once, with one line and a non-zero status.
-    DISPLAY='' "$prefix/bin/varno" x >"$work/out" 2>&1 && fail "varno with an unknown switch succeeded"
+    local status=0
+    DISPLAY='' "$prefix/bin/varno" x >"$work/out" 2>&1 || status=$?
+    [ "$status" -eq 2 ] || fail "varno with an unknown switch ended with $status, not 2: $(cat "$work/out")"
     [ "$(wc -l <"$work/out")" -eq 1 ] || fail "varno with an unknown switch printed: $(cat "$work/out")"
     "$prefix/bin/varno-record" --ticks 3 --every 0 "$work/recording" >"$work/out" 2>&1 ||
         fail "varno-record failed: $(cat "$work/out")"

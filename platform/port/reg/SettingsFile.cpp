@@ -163,28 +163,24 @@ bool SettingsFile::HasSection(const std::string& section) const {
     return false;
 }
 
-bool SettingsFile::Write(const std::string& section, const std::string& name, const SettingsValue& value) {
-    return Replace(section, name, value);
-}
-
-bool SettingsFile::Remove(const std::string& section, const std::string& name) {
-    return Replace(section, name, std::nullopt);
-}
-
-bool SettingsFile::Replace(const std::string& section, const std::string& name,
-                           const std::optional<SettingsValue>& value) {
+std::optional<std::vector<std::string>> SettingsFile::ReadForRewrite() const {
     std::string whyNot;
-    auto read = ReadLines(&whyNot);
-    if (!read) {
-        // Writing now would replace settings that were never seen.
+    auto lines = ReadLines(&whyNot);
+    // Writing now would replace settings that were never seen.
+    if (!lines)
         std::fprintf(stderr,
                      "varno port: the settings file %s cannot be read (%s); it is left as it is and "
                      "the setting is not saved\n",
                      m_path.c_str(), whyNot.c_str());
+    return lines;
+}
+
+bool SettingsFile::Write(const std::string& section, const std::string& name, const SettingsValue& value) {
+    auto read = ReadForRewrite();
+    if (!read)
         return false;
-    }
     std::vector<std::string>& lines = *read;
-    std::string newLine = value ? name + "=" + FormatValue(*value) : "";
+    std::string newLine = name + "=" + FormatValue(value);
     bool inSection = false;
     size_t sectionEnd = lines.size();  // where to insert when the value is new
     bool sectionFound = false;
@@ -205,15 +201,10 @@ bool SettingsFile::Replace(const std::string& section, const std::string& name,
             sectionEnd = i + 1;
         auto n = NameOf(lines[i], nullptr);
         if (n && SameName(*n, name)) {
-            if (value)
-                lines[i] = newLine;
-            else
-                lines.erase(lines.begin() + static_cast<long>(i));
+            lines[i] = newLine;
             return WriteLines(lines);
         }
     }
-    if (!value)
-        return true;
     if (!sectionFound) {
         if (!lines.empty() && !Trim(lines.back()).empty())
             lines.push_back("");
@@ -222,6 +213,26 @@ bool SettingsFile::Replace(const std::string& section, const std::string& name,
     }
     lines.insert(lines.begin() + static_cast<long>(sectionEnd), newLine);
     return WriteLines(lines);
+}
+
+// Every line of the value goes, in every section of that name: reading takes the first one
+// it meets, so a duplicate left behind would come back as the value.
+bool SettingsFile::Remove(const std::string& section, const std::string& name) {
+    auto lines = ReadForRewrite();
+    if (!lines)
+        return false;
+    bool inSection = false, removed = false;
+    for (auto it = lines->begin(); it != lines->end();) {
+        if (auto s = SectionOf(*it)) {
+            inSection = SameName(*s, section);
+        } else if (auto n = NameOf(*it, nullptr); inSection && n && SameName(*n, name)) {
+            it = lines->erase(it);
+            removed = true;
+            continue;
+        }
+        ++it;
+    }
+    return removed ? WriteLines(*lines) : true;
 }
 
 bool SettingsFile::WriteLines(const std::vector<std::string>& lines) const {

@@ -33,8 +33,8 @@ public:
     std::optional<SettingsValue> Read(const std::string& section, const std::string& name) const;
     bool HasSection(const std::string& section) const;
 
-    // Sets or removes one value, keeping every other line. False when the file could not be
-    // read or written; the old file is then left as it was.
+    // Sets or removes one value (every line of it), keeping every other line. False when the
+    // file could not be read or written; the old file is then left as it was.
     bool Write(const std::string& section, const std::string& name, const SettingsValue& value);
     bool Remove(const std::string& section, const std::string& name);
 
@@ -42,8 +42,8 @@ private:
     // The file's lines without their line feeds; no lines when there is no file, nothing
     // (with the reason in `whyNot`) when it exists but cannot be read.
     std::optional<std::vector<std::string>> ReadLines(std::string* whyNot) const;
-    bool Replace(const std::string& section, const std::string& name,
-                 const std::optional<SettingsValue>& value);
+    // The lines, or nothing after saying why the file cannot be rewritten.
+    std::optional<std::vector<std::string>> ReadForRewrite() const;
     bool WriteLines(const std::vector<std::string>& lines) const;
     // Says why the file was not written; false.
     bool NotWritten(const char* why) const;
