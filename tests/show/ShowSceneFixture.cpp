@@ -112,7 +112,8 @@ std::vector<ShowEvent> ShowSceneFixture::EventsOf(ShowEvent::Kind kind) const {
     return result;
 }
 
-void ShowSceneFixture::ExpectSceneClip(int clipId, bool bSound, bool loop, DWORD startMs, DWORD stopMs) const {
+void ShowSceneFixture::ExpectSceneClip(int clipId, bool bSound, bool loop, DWORD startMs,
+                                       DWORD stopMs) const {
     const auto lookups = EventsOf(ShowEvent::Kind::Lookup);
     ASSERT_EQ(lookups.size(), 1u);
     EXPECT_EQ(lookups[0].clipId, clipId);

@@ -12,7 +12,9 @@ void EventLog::Write(const std::string& body) {
         std::fprintf(m_file, "{\"tick\":%ld,\"ms\":%u,%s}\n", m_tick, m_ms, body.c_str());
 }
 
-void EventLog::Scene(int scene) { Write("\"event\":\"scene\",\"scene\":" + std::to_string(scene)); }
+void EventLog::Scene(int scene) {
+    Write("\"event\":\"scene\",\"scene\":" + std::to_string(scene));
+}
 
 // Resource types are the program's own short names ("DIB", "WAVE"); they need no escaping
 // beyond what the check below refuses.
@@ -27,4 +29,6 @@ void EventLog::Play(int clip, bool loop) {
     Write("\"event\":\"play\",\"clip\":" + std::to_string(clip) + ",\"loop\":" + (loop ? "true" : "false"));
 }
 
-void EventLog::Stop() { Write("\"event\":\"stop\""); }
+void EventLog::Stop() {
+    Write("\"event\":\"stop\"");
+}

@@ -5,7 +5,8 @@
 #include <cstring>
 
 const char* const kRecorderUsage =
-    "usage: varno-record [--size WxH] [--ticks N] [--every K] [--start-ms T] [--seed S] [--sound on|off] OUTDIR\n"
+    "usage: varno-record [--size WxH] [--ticks N] [--every K] [--start-ms T] [--seed S] [--sound on|off] "
+    "OUTDIR\n"
     "  Plays the show headless on a virtual clock (tick k at T + 50k ms) and writes\n"
     "  OUTDIR/frame-NNNNNN.png after ticks 0, K, 2K, ... and OUTDIR/events.jsonl.\n"
     "  Defaults: 640x480, one whole cycle of the show, every tick, T = 1000, seed 1, sound on.\n";

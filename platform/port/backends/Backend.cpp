@@ -25,9 +25,13 @@ Backend& CurrentBackend() {
     return *Installed();
 }
 
-bool HasBackend() { return Installed() != nullptr; }
+bool HasBackend() {
+    return Installed() != nullptr;
+}
 
-void InstallBackend(std::unique_ptr<Backend> backend) { Installed() = std::move(backend); }
+void InstallBackend(std::unique_ptr<Backend> backend) {
+    Installed() = std::move(backend);
+}
 
 std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
     std::string name = requested;

@@ -5,7 +5,9 @@
 namespace port {
 
 Surface::Surface(int width, int height)
-    : m_owned(static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0), 0xFF000000u),
+    : m_owned(
+          static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0),
+          0xFF000000u),
       m_pixels(m_owned.data()),
       m_width(width > 0 ? width : 0),
       m_height(height > 0 ? height : 0),

@@ -25,7 +25,9 @@ public:
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     int Stride() const { return m_stride; }
-    uint32_t* Row(int y) const { return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(m_pixels) + y * m_stride); }
+    uint32_t* Row(int y) const {
+        return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(m_pixels) + y * m_stride);
+    }
 
     // A pixman image over the pixels, for composites.
     pixman_image_t* Image() const { return m_image; }

@@ -12,7 +12,9 @@ const port::ResourceData* FromHandle(HRSRC resource) {
     return reinterpret_cast<const port::ResourceData*>(resource);
 }
 
-bool IsOwnModule(HMODULE module) { return module == nullptr || module == GetModuleHandleA(nullptr); }
+bool IsOwnModule(HMODULE module) {
+    return module == nullptr || module == GetModuleHandleA(nullptr);
+}
 
 }  // namespace
 
@@ -23,9 +25,9 @@ HRSRC WINAPI FindResourceExA(HMODULE module, LPCSTR type, LPCSTR name, WORD lang
         SetLastError(ERROR_INVALID_HANDLE);
         return nullptr;
     }
-    const port::ResourceData* found = port::FindModuleResource(port::ResourceKey::FromArgument(type),
-                                                               port::ResourceKey::FromArgument(name),
-                                                               language ? language : 1033);
+    const port::ResourceData* found =
+        port::FindModuleResource(port::ResourceKey::FromArgument(type), port::ResourceKey::FromArgument(name),
+                                 language ? language : 1033);
     if (found == nullptr) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
@@ -45,7 +47,9 @@ HGLOBAL WINAPI LoadResource(HMODULE module, HRSRC resource) {
     return const_cast<uint8_t*>(FromHandle(resource)->bytes);
 }
 
-LPVOID WINAPI LockResource(HGLOBAL data) { return data; }
+LPVOID WINAPI LockResource(HGLOBAL data) {
+    return data;
+}
 
 DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource) {
     if (!IsOwnModule(module) || resource == nullptr) {
@@ -55,7 +59,9 @@ DWORD WINAPI SizeofResource(HMODULE module, HRSRC resource) {
     return static_cast<DWORD>(FromHandle(resource)->size);
 }
 
-BOOL WINAPI FreeResource(HGLOBAL) { return FALSE; }
+BOOL WINAPI FreeResource(HGLOBAL) {
+    return FALSE;
+}
 
 // Strings live in blocks of sixteen: block (id / 16) + 1 holds, for each of its ids, a
 // 16-bit length and that many UTF-16 units.

@@ -14,7 +14,9 @@ SoundObserver& Observer() {
 }
 }  // namespace
 
-void SetSoundObserver(SoundObserver observer) { Observer() = std::move(observer); }
+void SetSoundObserver(SoundObserver observer) {
+    Observer() = std::move(observer);
+}
 
 }  // namespace port
 
@@ -28,8 +30,10 @@ BOOL WINAPI PlaySoundA(LPCSTR sound, HMODULE, DWORD flags) {
         return TRUE;
     }
     if (!(flags & SND_MEMORY) || !(flags & SND_ASYNC)) {
-        std::fprintf(stderr, "varno port: PlaySoundA: only asynchronous clips in memory are supported "
-                             "(flags 0x%x)\n", flags);
+        std::fprintf(stderr,
+                     "varno port: PlaySoundA: only asynchronous clips in memory are supported "
+                     "(flags 0x%x)\n",
+                     flags);
         return FALSE;
     }
     bool loop = (flags & SND_LOOP) != 0;

@@ -53,7 +53,9 @@ std::string ConfigHome() {
 }
 
 // HKCU\Software\<maker>\<application>\<section...>
-bool IsUnderSoftware(const KeyPath& path) { return !path.empty() && Lower(path[0]) == "software"; }
+bool IsUnderSoftware(const KeyPath& path) {
+    return !path.empty() && Lower(path[0]) == "software";
+}
 
 port::SettingsFile FileFor(const KeyPath& path) {
     return port::SettingsFile(ConfigHome() + "/" + path[1] + "/" + path[2] + ".conf");
@@ -123,7 +125,9 @@ LSTATUS Unsupported(const char* call, HKEY root) {
 }
 
 // Values live in sections: a key at least three levels below Software.
-bool HoldsValues(const KeyPath& path) { return path.size() >= 4 && IsUnderSoftware(path); }
+bool HoldsValues(const KeyPath& path) {
+    return path.size() >= 4 && IsUnderSoftware(path);
+}
 
 }  // namespace
 
@@ -155,7 +159,9 @@ LSTATUS WINAPI RegCreateKeyExA(HKEY key, LPCSTR subKey, DWORD, LPSTR, DWORD, REG
                                                                      : ERROR_INVALID_HANDLE;
     path = Append(path, subKey);
     if (!path.empty() && !IsUnderSoftware(path)) {
-        std::fprintf(stderr, "varno port: RegCreateKeyExA: only keys below HKEY_CURRENT_USER\\Software are supported\n");
+        std::fprintf(
+            stderr,
+            "varno port: RegCreateKeyExA: only keys below HKEY_CURRENT_USER\\Software are supported\n");
         return ERROR_NOT_SUPPORTED;
     }
     bool existed = Exists(path);
@@ -208,8 +214,9 @@ LSTATUS WINAPI RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BY
     if (!Resolve(key, &path))
         return ERROR_INVALID_HANDLE;
     if (!HoldsValues(path)) {
-        std::fprintf(stderr, "varno port: RegSetValueExA: values are kept only in keys below "
-                             "HKEY_CURRENT_USER\\Software\\<maker>\\<application>\n");
+        std::fprintf(stderr,
+                     "varno port: RegSetValueExA: values are kept only in keys below "
+                     "HKEY_CURRENT_USER\\Software\\<maker>\\<application>\n");
         return ERROR_NOT_SUPPORTED;
     }
     port::SettingsValue value;
@@ -220,7 +227,8 @@ LSTATUS WINAPI RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BY
         std::memcpy(&value.dword, data, 4);
     } else if (type == REG_SZ) {
         value.type = port::SettingsValue::Type::String;
-        value.text.assign(reinterpret_cast<const char*>(data), data ? strnlen(reinterpret_cast<const char*>(data), size) : 0);
+        value.text.assign(reinterpret_cast<const char*>(data),
+                          data ? strnlen(reinterpret_cast<const char*>(data), size) : 0);
     } else {
         std::fprintf(stderr, "varno port: RegSetValueExA: value type %u is not supported\n", type);
         return ERROR_NOT_SUPPORTED;

@@ -23,8 +23,12 @@ ButtonState& StateOf(WindowRecord* window) {
     return *std::any_cast<ButtonState>(&window->control);
 }
 
-UINT TypeOf(const WindowRecord* window) { return window->style & BS_TYPEMASK; }
-bool IsCheckBox(const WindowRecord* w) { return TypeOf(w) == BS_CHECKBOX || TypeOf(w) == BS_AUTOCHECKBOX; }
+UINT TypeOf(const WindowRecord* window) {
+    return window->style & BS_TYPEMASK;
+}
+bool IsCheckBox(const WindowRecord* w) {
+    return TypeOf(w) == BS_CHECKBOX || TypeOf(w) == BS_AUTOCHECKBOX;
+}
 
 void Line(HDC dc, int x1, int y1, int x2, int y2, COLORREF color) {
     HPEN pen = CreatePen(PS_SOLID, 1, color);
@@ -85,10 +89,11 @@ void PaintPushButton(WindowRecord* w, HDC dc, const ButtonState& s, bool focused
 void PaintCheckBox(WindowRecord* w, HDC dc, const ButtonState& s, bool focused) {
     RECT r{0, 0, w->Width(), w->Height()};
     HWND parent = w->parent ? w->parent->handle : nullptr;
-    HBRUSH background = parent ? reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORSTATIC,
-                                                                         reinterpret_cast<WPARAM>(dc),
-                                                                         reinterpret_cast<LPARAM>(w->handle)))
-                               : nullptr;
+    HBRUSH background =
+        parent
+            ? reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                                                    reinterpret_cast<LPARAM>(w->handle)))
+            : nullptr;
     FillRect(dc, &r, background ? background : GetSysColorBrush(COLOR_BTNFACE));
     const int box = 13;
     int top = (r.bottom - box) / 2;
@@ -154,7 +159,8 @@ void Clicked(HWND hwnd) {
         Invalidate(w, nullptr, false);
     }
     if (w->parent)
-        SendMessageA(w->parent->handle, WM_COMMAND, MAKEWPARAM(w->id, BN_CLICKED), reinterpret_cast<LPARAM>(hwnd));
+        SendMessageA(w->parent->handle, WM_COMMAND, MAKEWPARAM(w->id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(hwnd));
 }
 
 bool Inside(WindowRecord* w, LPARAM lParam) {
@@ -171,77 +177,92 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (w == nullptr)
         return 0;
     switch (message) {
-    case WM_CREATE: {
-        UINT type = TypeOf(w);
-        if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_CHECKBOX && type != BS_AUTOCHECKBOX)
-            std::fprintf(stderr, "varno port: Button: style %u is drawn as a push button\n", type);
-        return 0;
-    }
-    case WM_PAINT: Paint(w); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_GETDLGCODE:
-        if (IsCheckBox(w))
-            return DLGC_BUTTON;
-        return DLGC_BUTTON | (TypeOf(w) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
-    case WM_SETFONT: StateOf(w).font = reinterpret_cast<HFONT>(wParam); return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(StateOf(w).font);
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-        if (message == WM_KILLFOCUS)
-            SetPushed(w, false);
-        Invalidate(w, nullptr, false);
-        return 0;
-    case WM_ENABLE: Invalidate(w, nullptr, false); return 0;
-    case WM_LBUTTONDOWN:
-        SetCapture(hwnd);
-        SetFocus(hwnd);
-        if ((w = FindWindow(hwnd)) == nullptr)
+        case WM_CREATE: {
+            UINT type = TypeOf(w);
+            if (type != BS_PUSHBUTTON && type != BS_DEFPUSHBUTTON && type != BS_CHECKBOX &&
+                type != BS_AUTOCHECKBOX)
+                std::fprintf(stderr, "varno port: Button: style %u is drawn as a push button\n", type);
             return 0;
-        StateOf(w).tracking = true;
-        SetPushed(w, true);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (StateOf(w).tracking)
-            SetPushed(w, Inside(w, lParam));
-        return 0;
-    case WM_LBUTTONUP: {
-        ButtonState& s = StateOf(w);
-        bool click = s.tracking && Inside(w, lParam);
-        s.tracking = false;
-        ReleaseCapture();
-        SetPushed(w, false);
-        if (click)
-            Clicked(hwnd);
-        return 0;
-    }
-    case WM_KEYDOWN:
-        if (wParam == VK_SPACE)
-            SetPushed(w, true);
-        return 0;
-    case WM_KEYUP:
-        if (wParam == VK_SPACE && StateOf(w).pushed) {
-            SetPushed(w, false);
-            Clicked(hwnd);
         }
-        return 0;
-    case BM_GETCHECK: return IsCheckBox(w) ? StateOf(w).check : BST_UNCHECKED;
-    case BM_SETCHECK:
-        if (IsCheckBox(w) && StateOf(w).check != wParam) {
-            StateOf(w).check = static_cast<UINT>(wParam);
+        case WM_PAINT:
+            Paint(w);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_GETDLGCODE:
+            if (IsCheckBox(w))
+                return DLGC_BUTTON;
+            return DLGC_BUTTON | (TypeOf(w) == BS_DEFPUSHBUTTON ? DLGC_DEFPUSHBUTTON : DLGC_UNDEFPUSHBUTTON);
+        case WM_SETFONT:
+            StateOf(w).font = reinterpret_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(StateOf(w).font);
+        case WM_SETFOCUS:
+        case WM_KILLFOCUS:
+            if (message == WM_KILLFOCUS)
+                SetPushed(w, false);
             Invalidate(w, nullptr, false);
+            return 0;
+        case WM_ENABLE:
+            Invalidate(w, nullptr, false);
+            return 0;
+        case WM_LBUTTONDOWN:
+            SetCapture(hwnd);
+            SetFocus(hwnd);
+            if ((w = FindWindow(hwnd)) == nullptr)
+                return 0;
+            StateOf(w).tracking = true;
+            SetPushed(w, true);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (StateOf(w).tracking)
+                SetPushed(w, Inside(w, lParam));
+            return 0;
+        case WM_LBUTTONUP: {
+            ButtonState& s = StateOf(w);
+            bool click = s.tracking && Inside(w, lParam);
+            s.tracking = false;
+            ReleaseCapture();
+            SetPushed(w, false);
+            if (click)
+                Clicked(hwnd);
+            return 0;
         }
-        return 0;
-    case BM_GETSTATE: {
-        ButtonState& s = StateOf(w);
-        return s.check | (s.pushed ? BST_PUSHED : 0) | (GetFocus() == hwnd ? BST_FOCUS : 0);
-    }
-    case BM_SETSTATE: SetPushed(w, wParam != 0); return 0;
-    case BM_SETSTYLE:
-        w->style = (w->style & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK);
-        Invalidate(w, nullptr, false);
-        return 0;
-    case BM_CLICK: Clicked(hwnd); return 0;
-    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+        case WM_KEYDOWN:
+            if (wParam == VK_SPACE)
+                SetPushed(w, true);
+            return 0;
+        case WM_KEYUP:
+            if (wParam == VK_SPACE && StateOf(w).pushed) {
+                SetPushed(w, false);
+                Clicked(hwnd);
+            }
+            return 0;
+        case BM_GETCHECK:
+            return IsCheckBox(w) ? StateOf(w).check : BST_UNCHECKED;
+        case BM_SETCHECK:
+            if (IsCheckBox(w) && StateOf(w).check != wParam) {
+                StateOf(w).check = static_cast<UINT>(wParam);
+                Invalidate(w, nullptr, false);
+            }
+            return 0;
+        case BM_GETSTATE: {
+            ButtonState& s = StateOf(w);
+            return s.check | (s.pushed ? BST_PUSHED : 0) | (GetFocus() == hwnd ? BST_FOCUS : 0);
+        }
+        case BM_SETSTATE:
+            SetPushed(w, wParam != 0);
+            return 0;
+        case BM_SETSTYLE:
+            w->style = (w->style & ~BS_TYPEMASK) | (wParam & BS_TYPEMASK);
+            Invalidate(w, nullptr, false);
+            return 0;
+        case BM_CLICK:
+            Clicked(hwnd);
+            return 0;
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 

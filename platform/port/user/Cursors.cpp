@@ -17,7 +17,7 @@ struct CursorObject {
 
 struct CursorState {
     CursorObject arrow;
-    std::map<WORD, CursorObject> loaded;  // by group id: resources are never unloaded
+    std::map<WORD, CursorObject> loaded;                  // by group id: resources are never unloaded
     HCURSOR current = reinterpret_cast<HCURSOR>(&arrow);  // the pointer starts as the arrow
     int showCount = 0;
 };
@@ -27,10 +27,16 @@ CursorState& Cursors() {
     return state;
 }
 
-HCURSOR ToHandle(CursorObject* cursor) { return reinterpret_cast<HCURSOR>(cursor); }
+HCURSOR ToHandle(CursorObject* cursor) {
+    return reinterpret_cast<HCURSOR>(cursor);
+}
 
-uint16_t U16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
-uint32_t U32(const uint8_t* p) { return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24); }
+uint16_t U16(const uint8_t* p) {
+    return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
+uint32_t U32(const uint8_t* p) {
+    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
+}
 
 // A cursor image is a hot spot, then a 1-bit DIB twice the cursor's height: the XOR mask
 // followed by the AND mask. It is invisible when AND is all ones and XOR all zeros.
@@ -105,7 +111,8 @@ HCURSOR WINAPI LoadCursorA(HINSTANCE instance, LPCSTR name) {
         return nullptr;
     }
     if (!IS_INTRESOURCE(name)) {
-        std::fprintf(stderr, "varno port: LoadCursorA: cursors are found by integer id only (\"%s\")\n", name);
+        std::fprintf(stderr, "varno port: LoadCursorA: cursors are found by integer id only (\"%s\")\n",
+                     name);
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return nullptr;
     }
@@ -143,6 +150,8 @@ BOOL WINAPI GetCursorPos(LPPOINT point) {
     return TRUE;
 }
 
-BOOL WINAPI MessageBeep(UINT) { return TRUE; }
+BOOL WINAPI MessageBeep(UINT) {
+    return TRUE;
+}
 
 }  // extern "C"

@@ -78,44 +78,56 @@ LRESULT WINAPI DefWindowProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPa
     if (window == nullptr)
         return 0;
     switch (message) {
-    case WM_NCCREATE: return TRUE;
-    case WM_CLOSE: DestroyWindow(hwnd); return 0;
-    case WM_SYSCOMMAND:
-        if ((wParam & 0xFFF0) == SC_CLOSE)
-            SendTo(window, WM_CLOSE, 0, 0);
-        return 0;
-    case WM_SYSKEYDOWN:
-        // Alt+F4 asks the top-level window to close.
-        if (wParam == VK_F4 && (lParam & (LPARAM(1) << 29)))
-            if (WindowRecord* top = TopLevelOf(window); top && !top->foreign)
-                SendTo(top, WM_SYSCOMMAND, SC_CLOSE, 0);
-        return 0;
-    case WM_NCACTIVATE: return TRUE;
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) != WA_INACTIVE)
-            SetFocus(hwnd);
-        return 0;
-    case WM_MOUSEACTIVATE: return 1;  // MA_ACTIVATE
-    case WM_NCHITTEST: return HTCLIENT;
-    case WM_SETCURSOR: return SetCursorDefault(window, wParam, lParam);
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        BeginPaint(hwnd, &ps);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND: return EraseBackground(window, reinterpret_cast<HDC>(wParam));
-    case WM_GETTEXT: return GetText(window, wParam, reinterpret_cast<LPSTR>(lParam));
-    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(window->text.size());
-    case WM_SETTEXT: return SetText(window, reinterpret_cast<LPCSTR>(lParam));
-    case WM_CTLCOLORDLG:
-    case WM_CTLCOLORSTATIC: {
-        HDC dc = reinterpret_cast<HDC>(wParam);
-        SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-        SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
-        return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
-    }
-    default: return 0;
+        case WM_NCCREATE:
+            return TRUE;
+        case WM_CLOSE:
+            DestroyWindow(hwnd);
+            return 0;
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_CLOSE)
+                SendTo(window, WM_CLOSE, 0, 0);
+            return 0;
+        case WM_SYSKEYDOWN:
+            // Alt+F4 asks the top-level window to close.
+            if (wParam == VK_F4 && (lParam & (LPARAM(1) << 29)))
+                if (WindowRecord* top = TopLevelOf(window); top && !top->foreign)
+                    SendTo(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+            return 0;
+        case WM_NCACTIVATE:
+            return TRUE;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) != WA_INACTIVE)
+                SetFocus(hwnd);
+            return 0;
+        case WM_MOUSEACTIVATE:
+            return 1;  // MA_ACTIVATE
+        case WM_NCHITTEST:
+            return HTCLIENT;
+        case WM_SETCURSOR:
+            return SetCursorDefault(window, wParam, lParam);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            BeginPaint(hwnd, &ps);
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        case WM_ERASEBKGND:
+            return EraseBackground(window, reinterpret_cast<HDC>(wParam));
+        case WM_GETTEXT:
+            return GetText(window, wParam, reinterpret_cast<LPSTR>(lParam));
+        case WM_GETTEXTLENGTH:
+            return static_cast<LRESULT>(window->text.size());
+        case WM_SETTEXT:
+            return SetText(window, reinterpret_cast<LPCSTR>(lParam));
+        case WM_CTLCOLORDLG:
+        case WM_CTLCOLORSTATIC: {
+            HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
+            SetBkColor(dc, GetSysColor(COLOR_BTNFACE));
+            return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+        }
+        default:
+            return 0;
     }
 }
 

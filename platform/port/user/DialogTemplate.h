@@ -16,9 +16,9 @@ struct DialogItem {
     DWORD exStyle = 0;
     int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
     int id = 0;
-    std::string className;             // "Button", "Static", ... or a registered class
+    std::string className;  // "Button", "Static", ... or a registered class
     std::string title;
-    bool titleIsResource = false;      // the title names a resource (a static's bitmap)
+    bool titleIsResource = false;  // the title names a resource (a static's bitmap)
     WORD titleResource = 0;
 };
 

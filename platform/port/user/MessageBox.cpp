@@ -53,12 +53,15 @@ struct ButtonSpec {
 
 std::vector<ButtonSpec> ButtonsFor(UINT type) {
     switch (type & 0xF) {
-    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
-    case MB_OK: return {{IDOK, "OK"}};
-    default:
-        std::fprintf(stderr, "varno port: MessageBoxA: button set %u is shown as OK\n", type & 0xF);
-        return {{IDOK, "OK"}};
+        case MB_OKCANCEL:
+            return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        case MB_YESNO:
+            return {{IDYES, "&Yes"}, {IDNO, "&No"}};
+        case MB_OK:
+            return {{IDOK, "OK"}};
+        default:
+            std::fprintf(stderr, "varno port: MessageBoxA: button set %u is shown as OK\n", type & 0xF);
+            return {{IDOK, "OK"}};
     }
 }
 
@@ -67,8 +70,8 @@ INT_PTR CALLBACK MessageBoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         RECT r;
         GetWindowRect(dialog, &r);
         int w = r.right - r.left, h = r.bottom - r.top;
-        SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2,
-                     0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        SetWindowPos(dialog, nullptr, (GetSystemMetrics(SM_CXSCREEN) - w) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - h) / 2, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         return TRUE;
     }
     if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
@@ -121,7 +124,8 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int x = (width - buttonsWidth) / 2 + 2;
     for (size_t i = 0; i < buttons.size(); ++i) {
         DWORD style = WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        t.Item(style, x + static_cast<int>(i) * 54, textHeight + 14, 50, 14, buttons[i].id, 0x80, buttons[i].text);
+        t.Item(style, x + static_cast<int>(i) * 54, textHeight + 14, 50, 14, buttons[i].id, 0x80,
+               buttons[i].text);
     }
     INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr),
                                              reinterpret_cast<LPCDLGTEMPLATEA>(t.Bytes().data()), owner,

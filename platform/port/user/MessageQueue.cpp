@@ -58,7 +58,9 @@ bool Take(std::deque<MSG>& from, MSG* out, HWND filter, UINT first, UINT last, b
     return false;
 }
 
-bool Due(DWORD now, DWORD due) { return static_cast<int32_t>(now - due) >= 0; }
+bool Due(DWORD now, DWORD due) {
+    return static_cast<int32_t>(now - due) >= 0;
+}
 
 MSG Make(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     MSG msg{hwnd, message, wParam, lParam, GetTickCount(), {0, 0}};
@@ -155,14 +157,16 @@ void PostToQueue(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 void PurgeMessagesFor(HWND hwnd) {
     for (auto* queue : {&TheQueue().posted, &TheQueue().input})
-        queue->erase(std::remove_if(queue->begin(), queue->end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
-                     queue->end());
+        queue->erase(
+            std::remove_if(queue->begin(), queue->end(), [hwnd](const MSG& m) { return m.hwnd == hwnd; }),
+            queue->end());
 }
 
 void KillTimersOf(HWND hwnd) {
     auto& timers = TheQueue().timers;
-    timers.erase(std::remove_if(timers.begin(), timers.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
-                 timers.end());
+    timers.erase(
+        std::remove_if(timers.begin(), timers.end(), [hwnd](const Timer& t) { return t.hwnd == hwnd; }),
+        timers.end());
 }
 
 void PresentAll() {
@@ -204,7 +208,9 @@ BOOL WINAPI WaitMessage(void) {
     return TRUE;
 }
 
-DWORD WINAPI GetMessageTime(void) { return TheQueue().lastMessageTime; }
+DWORD WINAPI GetMessageTime(void) {
+    return TheQueue().lastMessageTime;
+}
 
 // Keys become characters in the window procedures that want them; the saver and its
 // dialog need none, so no WM_CHAR is made.
@@ -262,7 +268,8 @@ UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
     auto& timers = TheQueue().timers;
     if (hwnd == nullptr)
         id = TheQueue().nextTimerId++;
-    auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it = std::find_if(timers.begin(), timers.end(),
+                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     Timer timer{hwnd, id, elapse, GetTickCount() + elapse, proc};
     if (it != timers.end())
         *it = timer;
@@ -273,7 +280,8 @@ UINT_PTR WINAPI SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC proc) {
 
 BOOL WINAPI KillTimer(HWND hwnd, UINT_PTR id) {
     auto& timers = TheQueue().timers;
-    auto it = std::find_if(timers.begin(), timers.end(), [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    auto it = std::find_if(timers.begin(), timers.end(),
+                           [&](const Timer& t) { return t.hwnd == hwnd && t.id == id; });
     if (it == timers.end())
         return FALSE;
     timers.erase(it);

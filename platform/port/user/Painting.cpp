@@ -83,7 +83,8 @@ BOOL WINAPI ValidateRect(HWND hwnd, const RECT* rect) {
         return TRUE;
     }
     pixman_region32_t area;
-    pixman_region32_init_rect(&area, rect->left, rect->top, static_cast<unsigned>(std::max<LONG>(rect->right - rect->left, 0)),
+    pixman_region32_init_rect(&area, rect->left, rect->top,
+                              static_cast<unsigned>(std::max<LONG>(rect->right - rect->left, 0)),
                               static_cast<unsigned>(std::max<LONG>(rect->bottom - rect->top, 0)));
     pixman_region32_subtract(&window->update, &window->update, &area);
     pixman_region32_fini(&area);
@@ -119,6 +120,8 @@ int WINAPI ReleaseDC(HWND, HDC dc) {
     return 1;
 }
 
-HWND WINAPI WindowFromDC(HDC dc) { return gdi::WindowOfDC(dc); }
+HWND WINAPI WindowFromDC(HDC dc) {
+    return gdi::WindowOfDC(dc);
+}
 
 }  // extern "C"

@@ -23,7 +23,9 @@ StaticState& StateOf(WindowRecord* window) {
     return *std::any_cast<StaticState>(&window->control);
 }
 
-UINT TypeOf(const WindowRecord* w) { return w->style & SS_TYPEMASK; }
+UINT TypeOf(const WindowRecord* w) {
+    return w->style & SS_TYPEMASK;
+}
 
 // Breaks the text into lines no wider than `width`, at spaces where it can.
 std::vector<std::string> WrapLines(HDC dc, const std::string& text, int width) {
@@ -133,25 +135,35 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     if (w == nullptr)
         return 0;
     switch (message) {
-    case WM_CREATE: {
-        UINT type = TypeOf(w);
-        if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT && type != SS_BITMAP)
-            std::fprintf(stderr, "varno port: Static: style %u is drawn as text\n", type);
-        return 0;
-    }
-    case WM_PAINT: Paint(w); return 0;
-    case WM_ERASEBKGND: return 1;
-    case WM_NCDESTROY:
-        // The control owns a bitmap it loaded from the template.
-        if (HBITMAP bitmap = StateOf(w).bitmap)
-            DeleteObject(bitmap);
-        return 0;
-    case WM_GETDLGCODE: return DLGC_STATIC;
-    case WM_SETFONT: StateOf(w).font = reinterpret_cast<HFONT>(wParam); return 0;
-    case WM_GETFONT: return reinterpret_cast<LRESULT>(StateOf(w).font);
-    case STM_SETIMAGE: return SetImage(w, wParam, reinterpret_cast<HBITMAP>(lParam));
-    case STM_GETIMAGE: return reinterpret_cast<LRESULT>(StateOf(w).bitmap);
-    default: return DefWindowProcA(hwnd, message, wParam, lParam);
+        case WM_CREATE: {
+            UINT type = TypeOf(w);
+            if (type != SS_LEFT && type != SS_CENTER && type != SS_RIGHT && type != SS_BITMAP)
+                std::fprintf(stderr, "varno port: Static: style %u is drawn as text\n", type);
+            return 0;
+        }
+        case WM_PAINT:
+            Paint(w);
+            return 0;
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_NCDESTROY:
+            // The control owns a bitmap it loaded from the template.
+            if (HBITMAP bitmap = StateOf(w).bitmap)
+                DeleteObject(bitmap);
+            return 0;
+        case WM_GETDLGCODE:
+            return DLGC_STATIC;
+        case WM_SETFONT:
+            StateOf(w).font = reinterpret_cast<HFONT>(wParam);
+            return 0;
+        case WM_GETFONT:
+            return reinterpret_cast<LRESULT>(StateOf(w).font);
+        case STM_SETIMAGE:
+            return SetImage(w, wParam, reinterpret_cast<HBITMAP>(lParam));
+        case STM_GETIMAGE:
+            return reinterpret_cast<LRESULT>(StateOf(w).bitmap);
+        default:
+            return DefWindowProcA(hwnd, message, wParam, lParam);
     }
 }
 

@@ -8,9 +8,9 @@ TEST(MulDiv, RoundsToNearestAndReportsOverflowAsMinusOne) {
     struct Case {
         int number, numerator, denominator, expected;
     } cases[] = {
-        {25, 96, 72, 33},          // 33.33
-        {8, 96, 72, 11},           // 10.67
-        {1, 1, 2, 1},              // halves round away from zero
+        {25, 96, 72, 33},  // 33.33
+        {8, 96, 72, 11},   // 10.67
+        {1, 1, 2, 1},      // halves round away from zero
         {-1, 1, 2, -1},
         {3, -1, 2, -2},
         {7, 1, 0, -1},             // division by zero

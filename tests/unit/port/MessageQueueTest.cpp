@@ -92,7 +92,8 @@ TEST_F(MessageQueue, MessagesForADestroyedWindowAreDropped) {
 TEST_F(MessageQueue, APaintThatIsNotValidatedIsNotRepeated) {
     // The logging procedure validates through default processing; a procedure that
     // swallows WM_PAINT must still not be asked again and again.
-    SetWindowLongPtrA(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
+    SetWindowLongPtrA(hwnd, GWLP_WNDPROC,
+                      reinterpret_cast<LONG_PTR>(+[](HWND h, UINT m, WPARAM w, LPARAM l) -> LRESULT {
                           if (m == WM_PAINT)
                               return 0;
                           return DefWindowProcA(h, m, w, l);

@@ -146,8 +146,9 @@ TEST_F(Registry, AFileThatCannotBeReadIsNeverReplaced) {
 // A value written twice by hand, even in two sections of the same name, is deleted whole:
 // reading takes the first line it meets, so a line left behind would come back.
 TEST_F(Registry, DeletingAValueRemovesEveryLineOfIt) {
-    Write("[Config]\nUse Sound=dword:00000000\nKeep=\"me\"\nuse sound=dword:00000001\n[Other]\n"
-          "Use Sound=dword:00000002\n[CONFIG]\nUse Sound = dword:00000003\n");
+    Write(
+        "[Config]\nUse Sound=dword:00000000\nKeep=\"me\"\nuse sound=dword:00000001\n[Other]\n"
+        "Use Sound=dword:00000002\n[CONFIG]\nUse Sound = dword:00000003\n");
     HKEY key = Create();
     ASSERT_EQ(RegDeleteValueA(key, "Use Sound"), ERROR_SUCCESS);
     DWORD value = 9;

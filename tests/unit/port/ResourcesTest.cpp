@@ -28,17 +28,18 @@ public:
         return k;
     }
 
-    void Entry(const KeyBytes& type, const KeyBytes& name, uint16_t language, const std::vector<uint8_t>& data) {
+    void Entry(const KeyBytes& type, const KeyBytes& name, uint16_t language,
+               const std::vector<uint8_t>& data) {
         std::vector<uint8_t> header;
         header.insert(header.end(), type.bytes.begin(), type.bytes.end());
         header.insert(header.end(), name.bytes.begin(), name.bytes.end());
         while ((header.size() + 8) % 4)
             header.push_back(0);
-        Put32(header, 0);                        // data version
+        Put32(header, 0);                                // data version
         header.push_back(0x30), header.push_back(0x10);  // memory flags
         header.push_back(uint8_t(language)), header.push_back(uint8_t(language >> 8));
-        Put32(header, 0);                        // version
-        Put32(header, 0);                        // characteristics
+        Put32(header, 0);  // version
+        Put32(header, 0);  // characteristics
         Put32(m_bytes, static_cast<uint32_t>(data.size()));
         Put32(m_bytes, static_cast<uint32_t>(header.size() + 8));
         m_bytes.insert(m_bytes.end(), header.begin(), header.end());
@@ -123,7 +124,8 @@ TEST_F(Resources, LookupsOfCustomTypesAreObserved) {
 }
 
 TEST_F(Resources, HiddenResourcesAreMissingUntilUnhidden) {
-    port::HideModuleResource(port::ResourceKey::FromArgument("DIB"), port::ResourceKey::FromArgument(MAKEINTRESOURCEA(144)));
+    port::HideModuleResource(port::ResourceKey::FromArgument("DIB"),
+                             port::ResourceKey::FromArgument(MAKEINTRESOURCEA(144)));
     EXPECT_EQ(FindResourceA(nullptr, MAKEINTRESOURCEA(144), "DIB"), nullptr);
     port::UnhideModuleResources();
     EXPECT_NE(FindResourceA(nullptr, MAKEINTRESOURCEA(144), "DIB"), nullptr);
