@@ -5,7 +5,9 @@
 // of the show window: each logical pixel must appear as a SCALE×SCALE block of its colour.
 // Damage that never reached the screen, or reached it scaled or placed wrongly, shows up as
 // a difference. It also checks that the program sees a screen of the monitor's size divided
-// by SCALE. On a difference it writes what the screen showed and the frame as PNGs to OUTDIR.
+// by SCALE. On a difference it writes what the screen showed, the frame and the differing
+// pixels (red) as PNGs to OUTDIR.
+#include "PngWriter.h"
 #include "ShowWnd.h"
 #include "WinApp.h"
 #include "backends/Backend.h"
@@ -13,7 +15,6 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <png.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,20 +24,6 @@
 namespace {
 
 constexpr int kCheckEvery = 7;  // ticks; not a divisor of the show's periods
-
-bool WriteRgbPng(const std::string& path, const std::vector<uint32_t>& pixels, int width, int height) {
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    image.width = unsigned(width);
-    image.height = unsigned(height);
-    image.format = PNG_FORMAT_BGRA;
-    const bool ok = png_image_write_to_stdio(&image, file, 0, pixels.data(), width * 4, nullptr) != 0;
-    std::fclose(file);
-    return ok;
-}
 
 class Checker {
 public:
@@ -59,22 +46,25 @@ public:
             return false;
         }
         long differences = 0;
-        std::vector<uint32_t> actual(size_t(width) * height), expected(size_t(width) * height);
+        const size_t count = size_t(width) * height;
+        std::vector<uint32_t> actual(count), expected(count), diff(count);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) {
-                const uint32_t want = m_surface->Row(y / m_scale)[x / m_scale] & 0xFFFFFF;
-                const uint32_t got = uint32_t(XGetPixel(shown, x, y)) & 0xFFFFFF;
-                actual[size_t(y) * width + x] = got | 0xFF000000u;
-                expected[size_t(y) * width + x] = want | 0xFF000000u;
-                differences += got != want;
+                const size_t at = size_t(y) * width + x;
+                expected[at] = m_surface->Row(y / m_scale)[x / m_scale] & 0xFFFFFF;
+                actual[at] = uint32_t(XGetPixel(shown, x, y)) & 0xFFFFFF;
+                diff[at] = actual[at] == expected[at] ? 0 : 0xFF0000;
+                differences += actual[at] != expected[at];
             }
         XDestroyImage(shown);
         if (differences == 0)
             return true;
-        std::fprintf(stderr, "presentation-check: tick %ld: %ld of %d pixels differ from the frame\n", tick,
-                     differences, width * height);
-        WriteRgbPng(m_outDir + "/shown.png", actual, width, height);
-        WriteRgbPng(m_outDir + "/frame.png", expected, width, height);
+        std::fprintf(stderr,
+                     "presentation-check: tick %ld: %ld of %d pixels differ from the frame (%s/*.png)\n",
+                     tick, differences, width * height, m_outDir.c_str());
+        WritePng(m_outDir + "/shown.png", actual.data(), width, height, width * 4);
+        WritePng(m_outDir + "/frame.png", expected.data(), width, height, width * 4);
+        WritePng(m_outDir + "/diff.png", diff.data(), width, height, width * 4);
         return false;
     }
 

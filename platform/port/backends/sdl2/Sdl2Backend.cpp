@@ -183,13 +183,6 @@ Surface* Sdl2Backend::PixelsOf(const Window& window) const {
     return window.image ? window.image->Pixels() : window.surface.get();
 }
 
-void Sdl2Backend::RememberSdlConnection(SDL_Window* sdl) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (m_sdlDisplay == nullptr && SDL_GetWindowWMInfo(sdl, &info) && info.subsystem == SDL_SYSWM_X11)
-        m_sdlDisplay = info.info.x11.display;
-}
-
 NativeWindow Sdl2Backend::CreateWindow(const NativeWindowSpec& desc) {
     if (desc.width <= 0 || desc.height <= 0)
         return 0;
@@ -213,11 +206,13 @@ NativeWindow Sdl2Backend::CreateWindow(const NativeWindowSpec& desc) {
     SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "0");
     if (window.sdl == nullptr)
         return 0;
+    // Our connection draws into SDL's X window; SDL's own connection is one more to wait on.
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
-    if (m_display && SDL_GetWindowWMInfo(window.sdl, &info) && info.subsystem == SDL_SYSWM_X11)
+    if (m_display && SDL_GetWindowWMInfo(window.sdl, &info) && info.subsystem == SDL_SYSWM_X11) {
         window.xid = info.info.x11.window;
-    RememberSdlConnection(window.sdl);
+        m_sdlDisplay = info.info.x11.display;
+    }
     int width = desc.width, height = desc.height;
     if (!m_display) {
         SDL_GetWindowSize(window.sdl, &width, &height);

@@ -79,7 +79,6 @@ private:
     void ApplyPendingFocus();
     bool FocusSuperseded() const;
     bool HeedsFocusChange(NativeWindow id, const Window& window) const;
-    void RememberSdlConnection(SDL_Window* sdl);
     int ToLogical(int physical) const;
 
     std::map<NativeWindow, Window> m_windows;
