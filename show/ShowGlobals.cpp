@@ -8,3 +8,9 @@ HBITMAP g_pOldBitmap = nullptr;
 // Defined together so that the seven's table is constructed first.
 CPolarPoint g_polarSeven[kSevenVertexCount];
 CPolarPoint g_polarTwo[kTwoVertexCount];
+
+void ResetShowGlobals() {
+    g_bTimerStarted = 0;
+    g_nSpotAct = 1;
+    g_pOldBitmap = nullptr;
+}

@@ -4,7 +4,8 @@
 #include "PolarPoint.h"
 #include "Win32Api.h"
 
-// Set by the first paint of the process, which starts the show timer; never reset.
+// Set by the first paint of the process, which starts the show timer; reset only by
+// ResetShowGlobals.
 extern int g_bTimerStarted;
 // The show windows' class, registered by the first Create.
 extern LPCSTR g_lpszShowClass;
@@ -26,3 +27,8 @@ constexpr POINT kTwoOutline[kTwoVertexCount] = {
 
 extern CPolarPoint g_polarSeven[kSevenVertexCount];
 extern CPolarPoint g_polarTwo[kTwoVertexCount];
+
+// Puts the process-wide state back as it is when the process starts, after the show window
+// is gone: a host that makes a new show window (in a window of a new size) gets a show that
+// starts as a new process's would. The window class stays registered.
+void ResetShowGlobals();

@@ -27,7 +27,7 @@ void Mix(const port::mm::WaveClip& clip, const AudioFormat& format, bool loop) {
 
 void PlayAsResource(const uint8_t* data, size_t size) {
     ClipResources resources({std::vector<uint8_t>(data, data + size)});
-    auto sink = std::make_unique<port::mm::PullAudioSink>(AudioFormat{22050, AUDIO_S16SYS, 2, 0});
+    auto sink = std::make_unique<port::mm::PullAudioSink>(AudioFormat{22050, port::mm::kS16Sys, 2, 0});
     port::mm::PullAudioSink& pull = *sink;
     port::mm::AudioOutput::UseSink(std::move(sink));
     LPCSTR clip = reinterpret_cast<LPCSTR>(resources.Clip(0));
@@ -51,9 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (clip->SampleBytes() == 0 || clip->Samples() < bytes.data() ||
             clip->Samples() + clip->SampleBytes() > bytes.data() + bytes.size())
             fuzz::Broken("the samples lie outside the clip");
-        Mix(*clip, AudioFormat{48000, AUDIO_F32SYS, 2, 0}, false);
-        Mix(*clip, AudioFormat{clip->SampleRate(), clip->SdlFormat(), clip->Channels(), 0x80}, true);
-        Mix(*clip, AudioFormat{8000, AUDIO_U8, 1, 0x80}, true);
+        Mix(*clip, AudioFormat{48000, port::mm::kF32Sys, 2, 0}, false);
+        Mix(*clip, AudioFormat{clip->SampleRate(), clip->Format(), clip->Channels(), 0x80}, true);
+        Mix(*clip, AudioFormat{8000, port::mm::SampleFormat::U8, 1, 0x80}, true);
     }
     PlayAsResource(data, size);
     return 0;

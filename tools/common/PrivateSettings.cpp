@@ -1,5 +1,6 @@
 #include "PrivateSettings.h"
 
+#include "PortHost.h"
 #include "WinApp.h"
 
 #include <cstdlib>
@@ -19,11 +20,9 @@ bool PrivateSettings::UseSound(bool sound) {
     if (mkdtemp(buffer.data()) == nullptr)
         return false;
     m_folder = buffer.data();
-    const char* previous = std::getenv("XDG_CONFIG_HOME");
-    m_previousConfigHome = previous ? std::optional<std::string>(previous) : std::nullopt;
     // The store looks for its folder on every access, so pointing it elsewhere now is
     // enough for every later read, the show window's included.
-    setenv("XDG_CONFIG_HOME", m_folder.c_str(), 1);
+    port::host::RedirectSettings(m_folder);
     CWinApp* app = AfxGetApp();
     app->SetRegistryKey("Talbek Reredivid");
     return app->WriteProfileInt("Config", "Use Sound", sound ? 1 : 0);
@@ -35,8 +34,5 @@ void PrivateSettings::Remove() {
     std::error_code ignored;
     std::filesystem::remove_all(m_folder, ignored);
     m_folder.clear();
-    if (m_previousConfigHome)
-        setenv("XDG_CONFIG_HOME", m_previousConfigHome->c_str(), 1);
-    else
-        unsetenv("XDG_CONFIG_HOME");
+    port::host::RedirectSettings("");
 }

@@ -3,7 +3,6 @@
 // saver's settings dialog.
 #pragma once
 
-#include <optional>
 #include <string>
 
 class PrivateSettings {
@@ -18,7 +17,7 @@ public:
     // folder cannot be made or the value not written.
     bool UseSound(bool sound);
 
-    // Removes the folder and points the store back where it was (also done on
+    // Removes the folder and points the store back at the user's own (also done on
     // destruction).
     void Remove();
 
@@ -26,5 +25,4 @@ public:
 
 private:
     std::string m_folder;
-    std::optional<std::string> m_previousConfigHome;
 };

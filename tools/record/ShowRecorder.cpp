@@ -1,12 +1,8 @@
 #include "ShowRecorder.h"
 
 #include "PngWriter.h"
+#include "PortHost.h"
 #include "ShowWnd.h"
-#include "backends/headless/HeadlessBackend.h"
-#include "kernel/ModuleResources.h"
-#include "mm/AudioOutput.h"
-#include "mm/PullAudioSink.h"
-#include "mm/SoundEvents.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,48 +15,38 @@ namespace {
 constexpr long kMaxCycleTicks = 200000;
 constexpr uint32_t kTickMs = 50;
 
-int ClipId(const void* clip) {
-    port::ResourceKey type, name;
-    if (port::IdentifyResource(clip, &type, &name) && name.isId)
-        return name.id;
-    return -1;
-}
-
 }  // namespace
 
 ShowRecorder::ShowRecorder(const RecorderOptions& options) : m_options(options) {}
 
 ShowRecorder::~ShowRecorder() {
-    port::SetResourceLookupObserver(nullptr);
-    port::SetSoundObserver(nullptr);
+    port::host::ObserveResourceLookups(nullptr);
+    port::host::ObserveSounds(nullptr);
 }
 
 void ShowRecorder::ObserveResourcesAndSound() {
-    port::SetResourceLookupObserver([this](const std::string& type, const port::ResourceKey& name, bool) {
-        m_log->Load(type, name.isId ? name.id : -1);
-    });
-    port::SetSoundObserver([this](const port::SoundRequest& request) {
-        if (request.clip == nullptr)
+    port::host::ObserveResourceLookups([this](const std::string& type, int id) { m_log->Load(type, id); });
+    port::host::ObserveSounds([this](const port::host::SoundRequest& request) {
+        if (request.stop)
             m_log->Stop();
         else
-            m_log->Play(ClipId(request.clip), request.loop);
+            m_log->Play(request.clipId, request.loop);
     });
 }
 
 bool ShowRecorder::OpenShowWindow() {
-    m_canvas = m_backend->CreateForeignWindow(m_options.width, m_options.height);
-    HWND parent = reinterpret_cast<HWND>(static_cast<uintptr_t>(m_canvas));
+    m_hWndCanvas = port::host::CreateCanvas(m_options.width, m_options.height);
     RECT client;
-    GetClientRect(parent, &client);
+    GetClientRect(m_hWndCanvas, &client);
     m_show = new CShowWnd(TRUE);
-    if (!m_show->Create(0, WS_CHILD | WS_VISIBLE, client, CWnd::FromHandle(parent))) {
+    if (!m_show->Create(0, WS_CHILD | WS_VISIBLE, client, CWnd::FromHandle(m_hWndCanvas))) {
         delete m_show;
         m_show = nullptr;
         return false;
     }
     std::srand(m_options.seed);
     // The first paint starts the show's timer, one period before tick 0.
-    m_backend->SetNow(m_options.startMs - kTickMs);
+    port::host::SetVirtualTime(m_options.startMs - kTickMs);
     MSG msg;
     while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE))
         DispatchMessageA(&msg);
@@ -69,7 +55,7 @@ bool ShowRecorder::OpenShowWindow() {
 
 bool ShowRecorder::RunTick(long tick) {
     uint32_t now = m_options.startMs + static_cast<uint32_t>(tick) * kTickMs;
-    m_backend->SetNow(now);
+    port::host::SetVirtualTime(now);
     m_log->SetTime(tick, now);
     MSG msg;
     bool quit = false;
@@ -92,11 +78,10 @@ bool ShowRecorder::CycleComplete(short scene) {
 }
 
 bool ShowRecorder::WriteFrame(long tick) {
-    port::Surface* surface = m_backend->ForeignSurface(m_canvas);
+    const port::host::CanvasPixels canvas = port::host::ReadCanvas(m_hWndCanvas);
     char name[32];
     std::snprintf(name, sizeof name, "/frame-%06ld.png", tick);
-    return WritePng(m_options.outDir + name, surface->Pixels(), surface->Width(), surface->Height(),
-                    surface->Stride());
+    return WritePng(m_options.outDir + name, canvas.pixels, canvas.width, canvas.height, canvas.stride);
 }
 
 void ShowRecorder::CloseShowWindow() {
@@ -118,15 +103,8 @@ int ShowRecorder::Run() {
     }
     // What would play is logged; the clips go to a sink that nobody listens to, so no
     // audio device is opened.
-    port::mm::AudioOutput::UseSink(std::make_unique<port::mm::PullAudioSink>(port::mm::AudioFormat{}));
-    port::HeadlessBackend::Options screen;
-    screen.screenWidth = m_options.width;
-    screen.screenHeight = m_options.height;
-    screen.startMs = m_options.startMs;
-    screen.advanceWhileWaiting = false;
-    auto backend = std::make_unique<port::HeadlessBackend>(screen);
-    m_backend = backend.get();
-    port::InstallBackend(std::move(backend));
+    port::host::UseAudioSink(port::host::AudioSink::Silent);
+    port::host::UseHeadlessScreen({m_options.width, m_options.height, m_options.startMs});
     // The recording's "Use Sound" lives in a settings store of its own, so that a recording
     // neither reads nor changes the user's choice.
     if (!m_settings.UseSound(m_options.sound)) {

@@ -5,15 +5,13 @@
 #include "EventLog.h"
 #include "PrivateSettings.h"
 #include "RecorderOptions.h"
+#include "Win32Api.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
 class CShowWnd;
-namespace port {
-class HeadlessBackend;
-}
 
 class ShowRecorder {
 public:
@@ -37,8 +35,7 @@ private:
 
     RecorderOptions m_options;
     std::unique_ptr<EventLog> m_log;
-    port::HeadlessBackend* m_backend = nullptr;
-    uint64_t m_canvas = 0;  // the headless window the show is drawn into
+    HWND m_hWndCanvas = nullptr;  // the headless window the show is drawn into
     CShowWnd* m_show = nullptr;
     short m_lastScene = 0;
     bool m_leftSpotlights = false;

@@ -1,11 +1,7 @@
 #include "HackApp.h"
 
+#include "PortHost.h"
 #include "ShowWnd.h"
-#include "backends/Backend.h"
-#include "mm/AudioOutput.h"
-
-#include <X11/Xlib.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,16 +12,6 @@ namespace {
 constexpr uint32_t kResizeSettleMs = 300;
 constexpr int kOwnWindowWidth = 640;
 constexpr int kOwnWindowHeight = 480;
-
-// Without the daemon's window, -root means what it always meant: the screen's root window.
-uint64_t RootWindowId() {
-    Display* display = XOpenDisplay(nullptr);
-    if (display == nullptr)
-        return 0;
-    const uint64_t root = DefaultRootWindow(display);
-    XCloseDisplay(display);
-    return root;
-}
 
 }  // namespace
 
@@ -46,7 +32,14 @@ BOOL CHackApp::InitInstance() {
     }
     if (m_options.target == HackTarget::OwnWindow)
         return OpenOwnWindow();
-    const uint64_t windowId = m_options.windowId != 0 ? m_options.windowId : RootWindowId();
+    // The ids name X windows, whatever display system SDL would prefer otherwise. The
+    // display opens first, so that SIGTERM from here on ends the message loop.
+    if (!port::host::UseX11Desktop()) {
+        m_exitCode = 1;
+        return FALSE;
+    }
+    // Without the daemon's window, -root means what it always meant: the screen's root window.
+    const uint64_t windowId = m_options.windowId != 0 ? m_options.windowId : port::host::X11RootWindow();
     if (windowId == 0)
         return Fail("cannot open the display to find its root window");
     return OpenInside(windowId);
@@ -62,17 +55,14 @@ BOOL CHackApp::Fail(const char* message) {
 // a store of its own, so the saver's dialog keeps the user's. Of the instances on one
 // display, only the holder of the sound token is heard.
 BOOL CHackApp::UseSound() {
-    if (!m_settings.UseSound(m_options.sound && m_soundToken.Take()))
+    if (!m_settings.UseSound(m_options.sound && port::host::ClaimDisplaySound()))
         return Fail("cannot make a private settings store");
     return TRUE;
 }
 
 BOOL CHackApp::OpenInside(uint64_t windowId) {
-    HWND hWndHost = reinterpret_cast<HWND>(static_cast<uintptr_t>(windowId));
-    // The id names an X window, whatever display system SDL would prefer otherwise.
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    // Opens the display first, so that SIGTERM from here on ends the message loop.
-    if (!::IsWindow(hWndHost)) {
+    const HWND hWndHost = port::host::AdoptForeignWindow(windowId);
+    if (hWndHost == nullptr) {
         std::fprintf(stderr, "varno: no window 0x%llx to draw into\n",
                      static_cast<unsigned long long>(windowId));
         m_exitCode = 1;
@@ -80,19 +70,18 @@ BOOL CHackApp::OpenInside(uint64_t windowId) {
     }
     if (!UseSound())
         return FALSE;
-    RECT rcHost;
-    ::GetClientRect(hWndHost, &rcHost);
-    auto* pShow = new CShowWnd(TRUE);
-    // A failed Create has already deleted the self-deleting window object.
-    if (!pShow->Create(0, WS_CHILD | WS_VISIBLE, rcHost, CWnd::FromHandle(hWndHost)))
+    m_hostedShow.emplace(hWndHost, kResizeSettleMs);
+    m_pMainWnd = m_hostedShow->Open();
+    if (m_pMainWnd == nullptr)
         return Fail("the show window could not be created");
-    m_pMainWnd = pShow;
-    m_hWndHost = hWndHost;
-    m_resizeWatch.emplace(rcHost.right, rcHost.bottom, kResizeSettleMs);
     return TRUE;
 }
 
 BOOL CHackApp::OpenOwnWindow() {
+    if (!port::host::UseDefaultBackend()) {
+        m_exitCode = 1;
+        return FALSE;
+    }
     const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN);
     const int cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
     if (!UseSound())
@@ -116,32 +105,12 @@ int CHackApp::Run() {
         ::TranslateMessage(&m_msgCur);
         ::DispatchMessageA(&m_msgCur);
         AfxDeleteTempObjects();
-        if (HostSettledOnNewSize())
-            StartOver();
+        if (m_hostedShow && !m_hostedShow->Follow(::GetTickCount())) {
+            Fail("the show window could not be made again in the new size");
+            break;
+        }
     }
     return ExitInstance();
-}
-
-bool CHackApp::HostSettledOnNewSize() {
-    if (!m_resizeWatch || m_pMainWnd == nullptr || !::IsWindow(m_hWndHost))
-        return false;
-    RECT rcHost;
-    ::GetClientRect(m_hWndHost, &rcHost);
-    return m_resizeWatch->Settled(rcHost.right, rcHost.bottom, ::GetTickCount());
-}
-
-// The show lays itself out once, on its first tick, and its timer starts once per
-// process. A new size therefore needs a new process image; exec keeps the process id,
-// which is the one the daemon will signal.
-void CHackApp::StartOver() {
-    m_pMainWnd->DestroyWindow();  // its destructor stops the sound
-    port::mm::AudioOutput::Close();
-    m_settings.Remove();
-    port::InstallBackend(nullptr);  // lets go of the display
-    std::fflush(nullptr);
-    ::execv("/proc/self/exe", __argv);
-    std::perror("varno: cannot start over in the new window size");
-    std::_Exit(1);
 }
 
 // After SIGTERM the show window is still there: destroying it stops the sound and frees

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "HackOptions.h"
+#include "HostedShow.h"
 #include "PrivateSettings.h"
-#include "ResizeWatch.h"
-#include "SoundToken.h"
 #include "WinApp.h"
 
 #include <optional>
@@ -17,7 +16,7 @@ public:
     CHackApp();
 
     BOOL InitInstance() override;
-    // The framework's loop, watching the window we draw into for a new size.
+    // The framework's loop, keeping the show the size of the window it is drawn into.
     int Run() override;
     int ExitInstance() override;
 
@@ -26,13 +25,9 @@ private:
     BOOL OpenInside(uint64_t windowId);
     BOOL OpenOwnWindow();
     BOOL UseSound();
-    bool HostSettledOnNewSize();
-    [[noreturn]] void StartOver();
 
     HackOptions m_options;
     PrivateSettings m_settings;
-    SoundToken m_soundToken;
-    HWND m_hWndHost = nullptr;  // the window we draw inside; none in a window of our own
-    std::optional<ResizeWatch> m_resizeWatch;
+    std::optional<HostedShow> m_hostedShow;  // none in a window of our own
     int m_exitCode = 0;
 };

@@ -18,14 +18,10 @@ ClipMixer::ClipMixer(const AudioFormat& output)
     : m_format(output), m_chunk(kChunkFrames * kLargestClipFrameBytes) {}
 
 bool ClipMixer::Start(const WaveClip& clip, bool loop, std::string* whyNot) {
-    StreamPtr stream(SDL_NewAudioStream(clip.SdlFormat(), static_cast<Uint8>(clip.Channels()),
-                                        clip.SampleRate(), m_format.sampleFormat,
-                                        static_cast<Uint8>(m_format.channels), m_format.rate));
-    if (!stream) {
-        if (whyNot)
-            *whyNot = SDL_GetError();
+    const AudioFormat clipFormat{clip.SampleRate(), clip.Format(), clip.Channels()};
+    auto stream = SampleStream::Create(clipFormat, m_format, whyNot);
+    if (!stream)
         return false;
-    }
     auto voice = std::make_unique<Voice>(Voice{clip, loop, std::move(stream)});
     {
         std::lock_guard lock(m_mutex);
@@ -60,7 +56,7 @@ void ClipMixer::Render(uint8_t* out, int bytes) {
 int ClipMixer::PullConverted(Voice& voice, uint8_t* out, int bytes) {
     int filled = 0;
     while (filled < bytes) {
-        int got = SDL_AudioStreamGet(voice.stream.get(), out + filled, bytes - filled);
+        int got = voice.stream->Get(out + filled, bytes - filled);
         if (got < 0) {
             voice.finished = true;
             break;
@@ -74,7 +70,7 @@ int ClipMixer::PullConverted(Voice& voice, uint8_t* out, int bytes) {
             voice.finished = true;
             break;
         }
-        SDL_AudioStreamFlush(voice.stream.get());
+        voice.stream->Flush();
         voice.flushed = true;
     }
     return filled;
@@ -97,7 +93,7 @@ bool ClipMixer::FeedChunk(Voice& voice) {
     }
     if (gathered == 0)
         return false;
-    return SDL_AudioStreamPut(voice.stream.get(), m_chunk.data(), static_cast<int>(gathered)) == 0;
+    return voice.stream->Put(m_chunk.data(), static_cast<int>(gathered));
 }
 
 }  // namespace port::mm

@@ -4,9 +4,8 @@
 #pragma once
 
 #include "AudioFormat.h"
+#include "SampleStream.h"
 #include "WaveClip.h"
-
-#include <SDL_audio.h>
 
 #include <memory>
 #include <mutex>
@@ -32,15 +31,10 @@ public:
     const AudioFormat& Format() const { return m_format; }
 
 private:
-    struct StreamDeleter {
-        void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
-    };
-    using StreamPtr = std::unique_ptr<SDL_AudioStream, StreamDeleter>;
-
     struct Voice {
         WaveClip clip;
         bool loop = false;
-        StreamPtr stream;
+        std::unique_ptr<SampleStream> stream;
         size_t cursor = 0;  // next byte of the clip to hand to the stream
         bool flushed = false;
         bool finished = false;

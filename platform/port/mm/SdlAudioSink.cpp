@@ -1,6 +1,7 @@
 #include "SdlAudioSink.h"
 
 #include "ClipMixer.h"
+#include "SdlSampleFormat.h"
 
 #include <SDL.h>
 #include <fcntl.h>
@@ -16,7 +17,7 @@ namespace {
 // mixer converts to whatever it chose. 512 frames keep a replaced or stopped clip from
 // being heard for more than about 11 ms after the call.
 constexpr int kPreferredRate = 48000;
-constexpr SDL_AudioFormat kPreferredFormat = AUDIO_S16SYS;
+constexpr SampleFormat kPreferredFormat = kS16Sys;
 constexpr int kPreferredChannels = 2;
 constexpr int kPreferredBufferFrames = 512;
 
@@ -45,6 +46,12 @@ void RestoreStandardError(int saved) {
 
 }  // namespace
 
+struct SdlAudioCallback {
+    static void SDLCALL Fill(void* sink, Uint8* out, int bytes) {
+        static_cast<SdlAudioSink*>(sink)->FillBuffer(out, bytes);
+    }
+};
+
 SdlAudioSink::~SdlAudioSink() {
     Close();
 }
@@ -63,10 +70,10 @@ bool SdlAudioSink::OpenDevice(AudioFormat* obtained, std::string* whyNot) {
     }
     SDL_AudioSpec wanted{};
     wanted.freq = kPreferredRate;
-    wanted.format = kPreferredFormat;
+    wanted.format = ToSdlSampleFormat(kPreferredFormat);
     wanted.channels = kPreferredChannels;
     wanted.samples = kPreferredBufferFrames;
-    wanted.callback = &SdlAudioSink::FillBuffer;
+    wanted.callback = &SdlAudioCallback::Fill;
     wanted.userdata = this;
     SDL_AudioSpec have{};
     m_device = SDL_OpenAudioDevice(nullptr, 0, &wanted, &have, SDL_AUDIO_ALLOW_ANY_CHANGE);
@@ -75,8 +82,14 @@ bool SdlAudioSink::OpenDevice(AudioFormat* obtained, std::string* whyNot) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
+    const auto format = FromSdlSampleFormat(have.format);
+    if (!format) {
+        *whyNot = "the device wants a sample format we cannot make";
+        Close();
+        return false;
+    }
     m_silence = have.silence;
-    *obtained = AudioFormat{have.freq, have.format, have.channels, have.silence};
+    *obtained = AudioFormat{have.freq, *format, have.channels, have.silence};
     return true;
 }
 
@@ -99,12 +112,11 @@ void SdlAudioSink::Close() {
     m_mixer = nullptr;
 }
 
-void SDLCALL SdlAudioSink::FillBuffer(void* self, Uint8* out, int bytes) {
-    auto* sink = static_cast<SdlAudioSink*>(self);
-    if (sink->m_mixer)
-        sink->m_mixer->Render(out, bytes);
+void SdlAudioSink::FillBuffer(uint8_t* out, int bytes) {
+    if (m_mixer)
+        m_mixer->Render(out, bytes);
     else
-        std::memset(out, sink->m_silence, static_cast<size_t>(bytes));
+        std::memset(out, m_silence, static_cast<size_t>(bytes));
 }
 
 }  // namespace port::mm

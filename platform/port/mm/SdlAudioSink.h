@@ -4,7 +4,7 @@
 
 #include "AudioSink.h"
 
-#include <SDL_audio.h>
+#include <cstdint>
 
 namespace port::mm {
 
@@ -19,9 +19,11 @@ public:
 
 private:
     bool OpenDevice(AudioFormat* obtained, std::string* whyNot);
-    static void SDLCALL FillBuffer(void* self, Uint8* out, int bytes);
+    // Called from the device's own thread whenever it wants `bytes` more bytes.
+    void FillBuffer(uint8_t* out, int bytes);
+    friend struct SdlAudioCallback;
 
-    SDL_AudioDeviceID m_device = 0;
+    uint32_t m_device = 0;  // SDL's device id; 0 while closed
     ClipMixer* m_mixer = nullptr;
     uint8_t m_silence = 0;
 };

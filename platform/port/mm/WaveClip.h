@@ -1,7 +1,7 @@
 // A RIFF/WAVE file held in memory, checked once so that playing it never reads outside it.
 #pragma once
 
-#include <SDL_audio.h>
+#include "AudioFormat.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -22,7 +22,7 @@ public:
     int BitsPerSample() const { return m_bitsPerSample; }
     int SampleRate() const { return m_sampleRate; }
     int FrameBytes() const { return m_channels * m_bitsPerSample / 8; }
-    SDL_AudioFormat SdlFormat() const { return m_bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB; }
+    SampleFormat Format() const { return m_bitsPerSample == 8 ? SampleFormat::U8 : SampleFormat::S16LSB; }
 
     // The sample data, cut to whole frames: never empty.
     const uint8_t* Samples() const { return m_samples; }

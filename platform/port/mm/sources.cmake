@@ -3,6 +3,9 @@ target_sources(varno_platform PRIVATE
     mm/ClipMixer.cpp
     mm/PlaySound.cpp
     mm/PullAudioSink.cpp
+    mm/SampleStream.cpp
     mm/SdlAudioSink.cpp
+    mm/SdlSampleFormat.cpp
+    mm/SilentAudioSink.cpp
     mm/WaveClip.cpp
 )

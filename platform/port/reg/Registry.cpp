@@ -1,7 +1,8 @@
 // The per-user registry subset: keys below HKEY_CURRENT_USER\Software\<maker>\<application>
-// live in $XDG_CONFIG_HOME/<maker>/<application>.conf (default ~/.config), one section per
+// live in <settings home>/<maker>/<application>.conf (reg/SettingsHome.h), one section per
 // key below the application's key. Anything outside that shape is refused loudly.
 #include "SettingsFile.h"
+#include "SettingsHome.h"
 #include "Win32Api.h"
 
 #include <sys/stat.h>
@@ -44,21 +45,13 @@ std::string Join(const KeyPath& path, size_t from = 0) {
     return out;
 }
 
-std::string ConfigHome() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/')
-        return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config";
-}
-
 // HKCU\Software\<maker>\<application>\<section...>
 bool IsUnderSoftware(const KeyPath& path) {
     return !path.empty() && Lower(path[0]) == "software";
 }
 
 port::SettingsFile FileFor(const KeyPath& path) {
-    return port::SettingsFile(ConfigHome() + "/" + path[1] + "/" + path[2] + ".conf");
+    return port::SettingsFile(port::SettingsHome() + "/" + path[1] + "/" + path[2] + ".conf");
 }
 
 bool Exists(const KeyPath& path) {
@@ -73,7 +66,7 @@ bool Exists(const KeyPath& path) {
     }
     struct stat info {};
     if (path.size() == 2)
-        return stat((ConfigHome() + "/" + path[1]).c_str(), &info) == 0;
+        return stat((port::SettingsHome() + "/" + path[1]).c_str(), &info) == 0;
     port::SettingsFile file = FileFor(path);
     if (path.size() == 3)
         return stat(file.Path().c_str(), &info) == 0;

@@ -72,7 +72,10 @@ Sdl2Backend::Window::Window(Window&&) noexcept = default;
 Sdl2Backend::Window& Sdl2Backend::Window::operator=(Window&&) noexcept = default;
 Sdl2Backend::Window::~Window() = default;
 
-std::unique_ptr<Sdl2Backend> Sdl2Backend::Create(std::string* error) {
+std::unique_ptr<Sdl2Backend> Sdl2Backend::Create(std::string* error, Display display) {
+    // Over SDL_VIDEODRIVER too: an X window id means nothing to any other driver.
+    if (display == Display::X11)
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // Where SDL still presents (not on X11), it does so in software, not through GL.
@@ -87,7 +90,9 @@ std::unique_ptr<Sdl2Backend> Sdl2Backend::Create(std::string* error) {
     // Without a display SDL falls back on drivers that draw nowhere; a saver nobody can see
     // is a failure, not a mode (the headless backend is there for those who ask for it).
     const char* driver = SDL_GetCurrentVideoDriver();
-    if (std::strcmp(driver, "x11") != 0 && std::strcmp(driver, "wayland") != 0) {
+    const bool wanted =
+        std::strcmp(driver, "x11") == 0 || (display == Display::Any && std::strcmp(driver, "wayland") == 0);
+    if (!wanted) {
         *error = std::string("no X11 or Wayland display (SDL offered \"") + driver +
                  "\"); set DISPLAY, or VARNO_BACKEND=headless to run without one";
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -27,8 +27,12 @@ class XWindowImage;
 
 class Sdl2Backend : public Backend {
 public:
+    enum class Display {
+        Any,  // X11 or Wayland, as SDL prefers
+        X11,  // X11 only: the host names X windows by id
+    };
     // Null (and a reason) when no display can be opened.
-    static std::unique_ptr<Sdl2Backend> Create(std::string* error);
+    static std::unique_ptr<Sdl2Backend> Create(std::string* error, Display display = Display::Any);
     ~Sdl2Backend() override;
 
     const char* Name() const override { return "sdl2"; }

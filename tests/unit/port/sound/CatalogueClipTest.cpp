@@ -65,7 +65,7 @@ std::vector<uint8_t> Pull(PullAudioSink& sink, size_t frames) {
 
 // The format the port asks of a sound device; the disk driver grants it as asked.
 AudioFormat DeviceFormat() {
-    return {48000, AUDIO_S16SYS, 2, 0};
+    return {48000, port::mm::kS16Sys, 2, 0};
 }
 
 class CatalogueClips : public ::testing::Test {
@@ -93,7 +93,8 @@ TEST_F(CatalogueClips, EveryClipIsHeardWholeForItsDuration) {
         ASSERT_NE(clip, nullptr);
         EXPECT_EQ(std::lround(c.dataBytes * 1000.0 / c.rate), c.durationMs);
 
-        std::vector<uint8_t> heard = Render(clip, kOnce, {c.rate, AUDIO_U8, 1, 0x80}, c.dataBytes + 2000);
+        std::vector<uint8_t> heard =
+            Render(clip, kOnce, {c.rate, port::mm::SampleFormat::U8, 1, 0x80}, c.dataBytes + 2000);
         std::vector<uint8_t> expected(SamplesOf(clip, c.withFact), SamplesOf(clip, c.withFact) + c.dataBytes);
         expected.resize(heard.size(), 0x80);
         EXPECT_TRUE(heard == expected) << "clip " << c.id << " is not heard sample for sample";

@@ -24,7 +24,7 @@ void RenderDeviceBuffer(benchmark::State& state) {
     const uint32_t rate = static_cast<uint32_t>(state.range(0));
     const std::vector<uint8_t> file = ToneClip(rate);
     auto clip = port::mm::WaveClip::Parse(file.data(), file.size());
-    port::mm::ClipMixer mixer({48000, AUDIO_S16SYS, 2, 0});
+    port::mm::ClipMixer mixer({48000, port::mm::kS16Sys, 2, 0});
     mixer.Start(*clip, true);
     std::vector<uint8_t> buffer(kBufferFrames * 4);
     for (auto _ : state) {
@@ -39,7 +39,7 @@ BENCHMARK(RenderDeviceBuffer)->Arg(11127)->Arg(11025)->Arg(7418);
 void ReplaceClip(benchmark::State& state) {
     const std::vector<uint8_t> file = ToneClip(11127);
     auto clip = port::mm::WaveClip::Parse(file.data(), file.size());
-    port::mm::ClipMixer mixer({48000, AUDIO_S16SYS, 2, 0});
+    port::mm::ClipMixer mixer({48000, port::mm::kS16Sys, 2, 0});
     for (auto _ : state)
         mixer.Start(*clip, false);
 }

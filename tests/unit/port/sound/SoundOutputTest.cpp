@@ -38,11 +38,11 @@ BOOL StopSound() {
 // The clip's own format: the output passes the samples through unchanged, so what is heard
 // can be compared byte for byte with the clip.
 AudioFormat Unconverted8BitMono(int rate) {
-    return {rate, AUDIO_U8, 1, 0x80};
+    return {rate, port::mm::SampleFormat::U8, 1, 0x80};
 }
 // What a sound device typically asks for: the clip is resampled and spread to two channels.
 AudioFormat DeviceFormat() {
-    return {48000, AUDIO_F32SYS, 2, 0};
+    return {48000, port::mm::kF32Sys, 2, 0};
 }
 
 // 8-bit samples that never equal silence (0x80), so silence in the output is never the clip.
@@ -124,7 +124,7 @@ TEST_F(SoundOutput, ClipPlayedOnceIsHeardWholeThenSilence) {
     };
     const std::vector<Case> cases = {
         {"8-bit mono", Pattern(1000, 1), {1, 1, kCatalogueRate, 8}, Unconverted8BitMono(kCatalogueRate)},
-        {"16-bit stereo", Pattern(1000, 2), {1, 2, 22050, 16}, {22050, AUDIO_S16LSB, 2, 0}},
+        {"16-bit stereo", Pattern(1000, 2), {1, 2, 22050, 16}, {22050, port::mm::SampleFormat::S16LSB, 2, 0}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,15 +1,17 @@
-#include "SoundToken.h"
+#include "X11SoundToken.h"
 
 #include <X11/Xlib.h>
 
 #include <string>
 
-SoundToken::~SoundToken() {
+namespace port {
+
+X11SoundToken::~X11SoundToken() {
     if (m_display)
         XCloseDisplay(m_display);
 }
 
-bool SoundToken::Take() {
+bool X11SoundToken::Take() {
     if (m_held)
         return true;
     if (m_display == nullptr && (m_display = XOpenDisplay(nullptr)) == nullptr)
@@ -27,3 +29,5 @@ bool SoundToken::Take() {
     XFlush(m_display);
     return m_held;
 }
+
+}  // namespace port
