@@ -1,270 +1,211 @@
-// The show's ticks as the port draws them. A spotlight tick: three bounding-box fills, three
-// clipped 408 x 412 picture copies through 75 x 75 circles, the emblem's 46 lines, and the
-// damage a presentation would upload. The cost must not grow with the screen size.
+// The show's ticks as the saver runs them: the real show window on the headless backend,
+// drawn into a window of another program as the preview and varno-record draw it. A tick
+// moves the virtual clock on by the timer's period and dispatches what is queued, as the
+// saver's message loop does: the timer message, one step of the scene on the window's DC,
+// and the presentation of what the step damaged. One benchmark per scene and screen size;
+// a scene that ends starts over, as it does when the show comes round to it again. The cost
+// of a tick must not grow with the screen size; damage_px is what a presentation uploads
+// per tick, on average.
 //
-// For a repeatable instruction count run under callgrind and collect only the tick:
-//   valgrind --tool=callgrind --toggle-collect='*RunSpotlightTick*' gdi_bench --benchmark_filter=counted/1920
+// For a repeatable instruction count run under callgrind and collect only the ticks:
+//   valgrind --tool=callgrind --toggle-collect='*RunShowTick*' varno_show_bench
+//   --benchmark_filter=counted/1920
 // and divide the count by the 1000 ticks it runs.
-#include "Win32Api.h"
+#include "PrivateSettings.h"
+#include "ShowGlobals.h"
+#include "ShowWnd.h"
+#include "WinApp.h"
 #include "backends/Surface.h"
-#include "gdi/WindowDC.h"
+#include "backends/headless/HeadlessBackend.h"
+#include "mm/AudioOutput.h"
+#include "mm/PullAudioSink.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cmath>
+#include <cstdio>
 #include <memory>
-#include <vector>
+#include <string>
 
 namespace {
 
-struct Vertex {
-    double angle;
-    double radius;
+struct SceneName {
+    short nScene;
+    const char* pszName;
 };
 
-std::vector<Vertex> Outline(std::initializer_list<POINT> offsets) {
-    std::vector<Vertex> vertices;
-    for (const POINT& p : offsets)
-        vertices.push_back(
-            {std::atan2(double(p.y), double(p.x)), std::sqrt(double(p.x * p.x + p.y * p.y)) * 0.75});
-    return vertices;
+constexpr SceneName kScenes[] = {{1, "spotlights"}, {2, "splash"},  {3, "roster"},
+                                 {4, "parade1"},    {5, "parade2"}, {6, "closing"}};
+
+struct TickResult {
+    int nTimerMessages = 0;
+    long nDamagedPixels = 0;
+};
+
+port::HeadlessBackend& Headless() {
+    return *port::CurrentHeadless();
 }
 
-class SpotlightScene {
+// One show window, from its creation to its destruction, and the window it is drawn into.
+class BenchShow {
 public:
-    SpotlightScene(int width, int height) : m_surface(width, height), m_width(width), m_height(height) {
-        m_target.surface = &m_surface;
-        m_target.visible = RECT{0, 0, width, height};
-        HDC screen = port::gdi::CreateWindowDC(Window(), m_target);
-        m_memory = CreateCompatibleDC(screen);
-        m_picture = CreateCompatibleBitmap(screen, 408, 412);
-        HGDIOBJ old = SelectObject(m_memory, m_picture);
-        for (int band = 0; band < 412; band += 4) {
-            HBRUSH brush = CreateSolidBrush(RGB(band % 256, 255 - band % 256, 90));
-            RECT rect = {0, band, 408, band + 4};
-            FillRect(m_memory, &rect, brush);
-            DeleteObject(brush);
+    BenchShow(int width, int height) {
+        // The act counter belongs to the process; a show of its own starts at the first act.
+        g_nSpotAct = 1;
+        m_canvas = Headless().CreateForeignWindow(width, height);
+        m_pSurface = Headless().ForeignSurface(m_canvas);
+        HWND hParent = reinterpret_cast<HWND>(static_cast<uintptr_t>(m_canvas));
+        // Only the first paint of a process starts the show's timer; the windows after the
+        // first get theirs here, as if each benchmark ran in a process of its own.
+        const bool bPaintStartsTimer = g_bTimerStarted == 0;
+        auto* pShow = new CShowWnd(TRUE);  // deletes itself with its window
+        if (!pShow->Create(0, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(hParent))) {
+            return;
         }
-        SelectObject(m_memory, old);
-        port::gdi::DeleteWindowDC(screen);
-        m_rcPicture = RECT{width / 2 - 204, height / 2 - 206, width / 2 + 204, height / 2 + 206};
-        const RECT& r = m_rcPicture;
-        m_spots[0] = CreateEllipticRgn(r.left, r.top, r.left + 75, r.top + 75);
-        m_spots[1] = CreateEllipticRgn(r.right - 75, r.top, r.right, r.top + 75);
-        m_spots[2] = CreateEllipticRgn(r.left, r.bottom - 75, r.left + 75, r.bottom);
-        m_black = CreateSolidBrush(RGB(0, 0, 0));
-        m_penGreen = CreatePen(PS_SOLID, 1, RGB(0, 255, 0));
-        m_penBlack = CreatePen(PS_SOLID, 1, RGB(0, 0, 0));
-        m_centre = POINT{width / 2, height / 2};
-        m_centres[0] = m_centres[1] = m_centre;
-    }
-    ~SpotlightScene() {
-        for (HRGN spot : m_spots)
-            DeleteObject(spot);
-        for (HGDIOBJ object :
-             {HGDIOBJ(m_black), HGDIOBJ(m_penGreen), HGDIOBJ(m_penBlack), HGDIOBJ(m_picture)})
-            DeleteObject(object);
-        DeleteDC(m_memory);
+        m_pShow = pShow;
+        DispatchQueued();  // the first paint
+        if (!bPaintStartsTimer) {
+            m_pShow->SetTimer(kShowTimerId, kShowTimerPeriod, nullptr);
+        }
+        RunShowTick();  // scene 0
     }
 
-    // The tick's drawing, from GetDC to ReleaseDC, then what presentation takes.
-    __attribute__((noinline)) long RunSpotlightTick() {
-        HDC dc = port::gdi::CreateWindowDC(Window(), m_target);
-        for (HRGN spot : m_spots) {
-            RECT box;
-            GetRgnBox(spot, &box);
-            FillRect(dc, &box, m_black);
+    ~BenchShow() {
+        if (m_pShow != nullptr) {
+            m_pShow->DestroyWindow();
         }
-        for (int i = 0; i < 3; ++i)
-            MoveSpot(m_spots[i], m_steps[i]);
-        HGDIOBJ old = SelectObject(m_memory, m_picture);
-        for (HRGN spot : m_spots) {
-            SelectClipRgn(dc, spot);
-            BitBlt(dc, m_rcPicture.left, m_rcPicture.top, 408, 412, m_memory, 0, 0, SRCCOPY);
-        }
-        SelectClipRgn(dc, nullptr);
-        SelectObject(m_memory, old);
-        DrawEmblem(dc);
-        port::gdi::DeleteWindowDC(dc);
-        return TakeDamage();
+        DispatchQueued();
+        Headless().DestroyForeignWindow(m_canvas);
+        DispatchQueued();
+    }
+
+    BenchShow(const BenchShow&) = delete;
+    BenchShow& operator=(const BenchShow&) = delete;
+
+    bool IsOpen() const { return m_pShow != nullptr; }
+    short Scene() const { return m_pShow->m_nScene; }
+    // Jumps the sequencer to a scene, as if the scenes before it had just finished.
+    void EnterScene(short nScene) { m_pShow->m_nScene = nScene; }
+
+    __attribute__((noinline)) TickResult RunShowTick() {
+        Headless().Advance(kShowTimerPeriod);
+        return DispatchQueued();
     }
 
 private:
-    static HWND Window() { return reinterpret_cast<HWND>(uintptr_t{0xBE7C}); }
-
-    void MoveSpot(HRGN spot, POINT& step) {
-        OffsetRgn(spot, step.x, step.y);
-        RECT box;
-        GetRgnBox(spot, &box);
-        if (box.top < m_rcPicture.top || box.bottom > m_rcPicture.bottom) {
-            step.y = -step.y;
-            OffsetRgn(spot, 0, step.y);
+    // The saver's message loop, until the queue is empty; fetching the next message
+    // presents what the last one drew.
+    TickResult DispatchQueued() {
+        TickResult result;
+        MSG msg;
+        while (::PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            result.nTimerMessages += msg.message == WM_TIMER ? 1 : 0;
+            ::TranslateMessage(&msg);
+            ::DispatchMessageA(&msg);
+            AfxDeleteTempObjects();
+            result.nDamagedPixels += DamagedPixels();
         }
-        if (box.left < m_rcPicture.left || box.right > m_rcPicture.right) {
-            step.x = -step.x;
-            OffsetRgn(spot, step.x, 0);
-        }
+        return result;
     }
 
-    POINT PointOf(const Vertex& v, POINT centre) const {
-        return POINT{LONG(std::cos(v.angle) * v.radius) + centre.x,
-                     LONG(std::sin(v.angle) * v.radius) + centre.y};
-    }
-
-    void Trace(HDC dc, std::vector<Vertex>& outline, POINT& centre, bool advance) {
-        POINT first = PointOf(outline[0], centre);
-        MoveToEx(dc, first.x, first.y, nullptr);
-        for (size_t i = 1; i <= outline.size(); ++i) {
-            POINT p = PointOf(outline[i % outline.size()], centre);
-            LineTo(dc, p.x, p.y);
-        }
-        if (advance) {
-            for (Vertex& v : outline)
-                v.angle += 0.0873;
-            centre = m_centre;
-        }
-    }
-
-    void DrawEmblem(HDC dc) {
-        HGDIOBJ old = SelectObject(dc, m_penBlack);
-        m_centre.x += m_emblemStep.x;
-        if (m_centre.x < 200 || m_centre.x > m_width - 200) {
-            m_emblemStep.x = -m_emblemStep.x;
-            m_centre.x += m_emblemStep.x;
-        }
-        m_centre.y += m_emblemStep.y;
-        if (m_centre.y < 200 || m_centre.y > m_height - 200) {
-            m_emblemStep.y = -m_emblemStep.y;
-            m_centre.y += m_emblemStep.y;
-        }
-        Trace(dc, m_seven, m_centres[0], true);
-        Trace(dc, m_two, m_centres[1], true);
-        SelectObject(dc, m_penGreen);
-        Trace(dc, m_seven, m_centres[0], false);
-        Trace(dc, m_two, m_centres[1], false);
-        SelectObject(dc, old);
-    }
-
-    // What presentation would upload: the damage's pixel count.
-    long TakeDamage() {
+    // Counts the damage and puts it back for the presentation to take.
+    long DamagedPixels() {
         pixman_region32_t damage;
         pixman_region32_init(&damage);
-        m_surface.TakeDamage(&damage);
-        int count = 0;
-        const pixman_box32_t* boxes = pixman_region32_rectangles(&damage, &count);
-        long pixels = 0;
-        for (int i = 0; i < count; ++i)
-            pixels += long(boxes[i].x2 - boxes[i].x1) * (boxes[i].y2 - boxes[i].y1);
+        m_pSurface->TakeDamage(&damage);
+        int nBoxes = 0;
+        const pixman_box32_t* pBoxes = pixman_region32_rectangles(&damage, &nBoxes);
+        long nPixels = 0;
+        for (int i = 0; i < nBoxes; ++i) {
+            nPixels += long{pBoxes[i].x2 - pBoxes[i].x1} * (pBoxes[i].y2 - pBoxes[i].y1);
+        }
+        m_pSurface->AddDamage(&damage);
         pixman_region32_fini(&damage);
-        return pixels;
+        return nPixels;
     }
 
-    port::Surface m_surface;
-    int m_width, m_height;
-    port::gdi::WindowTarget m_target;
-    HDC m_memory;
-    HBITMAP m_picture;
-    RECT m_rcPicture;
-    HRGN m_spots[3];
-    POINT m_steps[3] = {{10, 10}, {-9, 11}, {7, -12}};
-    HBRUSH m_black;
-    HPEN m_penGreen, m_penBlack;
-    POINT m_centre;
-    POINT m_centres[2];
-    POINT m_emblemStep = {15, -7};
-    std::vector<Vertex> m_seven =
-        Outline({{-220, -100}, {-20, -100}, {-120, 100}, {-160, 100}, {-80, -60}, {-220, -60}});
-    std::vector<Vertex> m_two = Outline({{20, -20},
-                                         {20, -80},
-                                         {40, -100},
-                                         {200, -100},
-                                         {220, -80},
-                                         {220, 0},
-                                         {100, 60},
-                                         {220, 60},
-                                         {220, 100},
-                                         {20, 100},
-                                         {20, 60},
-                                         {180, -20},
-                                         {180, -40},
-                                         {160, -60},
-                                         {80, -60},
-                                         {60, -40},
-                                         {60, -20}});
+    uint64_t m_canvas = 0;
+    port::Surface* m_pSurface = nullptr;
+    CShowWnd* m_pShow = nullptr;
 };
 
-void SpotlightTick(benchmark::State& state) {
-    SpotlightScene scene(int(state.range(0)), int(state.range(1)));
-    long damaged = 0;
-    for (auto _ : state)
-        damaged = scene.RunSpotlightTick();
-    state.counters["damage_px"] = double(damaged);
+void ShowTick(benchmark::State& state, short nScene) {
+    BenchShow show(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!show.IsOpen()) {
+        state.SkipWithError("the show window could not be created");
+        return;
+    }
+    if (show.Scene() != 1) {
+        state.SkipWithError("scene 0 did not finish on the first tick");
+        return;
+    }
+    show.EnterScene(nScene);
+    long nTimerMessages = 0;
+    long nDamagedPixels = 0;
+    for (auto _ : state) {
+        const TickResult tick = show.RunShowTick();
+        nTimerMessages += tick.nTimerMessages;
+        nDamagedPixels += tick.nDamagedPixels;
+        if (show.Scene() != nScene) {
+            show.EnterScene(nScene);
+        }
+    }
+    if (nTimerMessages != static_cast<long>(state.iterations())) {
+        state.SkipWithError("a tick went by without the show's timer message");
+        return;
+    }
+    state.counters["damage_px"] =
+        benchmark::Counter(static_cast<double>(nDamagedPixels), benchmark::Counter::kAvgIterations);
 }
 
-// A parade tick: the uncovered strip filled black, the palette selected and realized, and
-// an 8-bit 304 x 228 picture drawn at natural size with StretchDIBits (CDIB::Draw).
-void ParadeTick(benchmark::State& state) {
-    int width = int(state.range(0)), height = int(state.range(1));
-    port::Surface surface(width, height);
-    port::gdi::WindowTarget target;
-    target.surface = &surface;
-    target.visible = RECT{0, 0, width, height};
-    struct {
-        BITMAPINFOHEADER header;
-        RGBQUAD colors[256];
-    } info = {};
-    info.header = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), 304, 228, 1, 8, BI_RGB, 0, 0, 0, 256, 0};
-    struct {
-        WORD version, count;
-        PALETTEENTRY entries[256];
-    } logical = {0x300, 256, {}};
-    for (int i = 0; i < 256; ++i) {
-        info.colors[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
-        logical.entries[i] = PALETTEENTRY{BYTE(i / 2), BYTE(255 - i), BYTE(i), 0};
+void RegisterShowTicks() {
+    for (const SceneName& scene : kScenes) {
+        const std::string name = std::string("ShowTick/") + scene.pszName;
+        benchmark::RegisterBenchmark(name.c_str(), ShowTick, scene.nScene)
+            ->Args({640, 480})
+            ->Args({1920, 1080})
+            ->Args({3840, 2160})
+            ->Unit(benchmark::kMicrosecond);
     }
-    std::vector<BYTE> pixels(304 * 228);
-    for (size_t i = 0; i < pixels.size(); ++i)
-        pixels[i] = BYTE(i * 7);
-    HPALETTE palette = CreatePalette(reinterpret_cast<LOGPALETTE*>(&logical));
-    HBRUSH black = CreateSolidBrush(RGB(0, 0, 0));
-    int x = -304, y = height / 3;
-    for (auto _ : state) {
-        HDC dc = port::gdi::CreateWindowDC(reinterpret_cast<HWND>(uintptr_t{0xBE7D}), target);
-        x = x > width ? -304 : x + 5;
-        RECT strip = {x - 5, y, x, y + 228};
-        FillRect(dc, &strip, black);
-        HPALETTE old = SelectPalette(dc, palette, TRUE);
-        RealizePalette(dc);
-        StretchDIBits(dc, x, y, 304, 228, 0, 0, 304, 228, pixels.data(), reinterpret_cast<BITMAPINFO*>(&info),
-                      DIB_RGB_COLORS, SRCCOPY);
-        SelectPalette(dc, old, FALSE);
-        port::gdi::DeleteWindowDC(dc);
-        pixman_region32_t damage;
-        pixman_region32_init(&damage);
-        surface.TakeDamage(&damage);
-        pixman_region32_fini(&damage);
-    }
-    DeleteObject(black);
-    DeleteObject(palette);
+    // A fixed number of ticks, for dividing a callgrind count.
+    benchmark::RegisterBenchmark("ShowTick/spotlights/counted", ShowTick, kScenes[0].nScene)
+        ->Args({640, 480})
+        ->Args({1920, 1080})
+        ->Args({3840, 2160})
+        ->Iterations(1000);
 }
+
+// The benchmarks run inside an application of the framework, as the show does in the saver.
+class CShowBenchApp : public CWinApp {
+public:
+    // The saver's name, so that the show reads its settings where it does in the saver.
+    CShowBenchApp() : CWinApp("varno") {}
+
+    BOOL InitInstance() override {
+        // Clips are played into a sink that nobody listens to: no sound device is opened.
+        port::mm::AudioOutput::UseSink(std::make_unique<port::mm::PullAudioSink>(port::mm::AudioFormat{}));
+        port::HeadlessBackend::Options screen;
+        screen.advanceWhileWaiting = false;
+        port::InstallBackend(std::make_unique<port::HeadlessBackend>(screen));
+        // With sound, as the saver starts: the clips are looked up and played too.
+        if (!m_settings.UseSound(true)) {
+            std::fprintf(stderr, "varno_show_bench: cannot make a private settings store\n");
+            m_nExitCode = 1;
+            return FALSE;
+        }
+        RegisterShowTicks();
+        benchmark::Initialize(&__argc, __argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        return FALSE;
+    }
+
+    int ExitInstance() override { return m_nExitCode; }
+
+private:
+    PrivateSettings m_settings;
+    int m_nExitCode = 0;
+};
+
+CShowBenchApp theShowBenchApp;
 
 }  // namespace
-
-BENCHMARK(ParadeTick)
-    ->Args({640, 480})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK(SpotlightTick)
-    ->Args({640, 480})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->Unit(benchmark::kMicrosecond);
-// A fixed number of ticks, for dividing a callgrind count.
-BENCHMARK(SpotlightTick)
-    ->Name("SpotlightTick/counted")
-    ->Args({640, 480})
-    ->Args({1920, 1080})
-    ->Args({3840, 2160})
-    ->Iterations(1000);
-BENCHMARK_MAIN();

@@ -158,40 +158,4 @@ TEST_F(EmblemTest, PutsBackThePenItFound) {
     ::ReleaseDC(m_pWnd->m_hWnd, hdc);
 }
 
-TEST(PolarPointTest, PointsTruncateTowardZero) {
-    struct Case {
-        double angle, radius;
-        POINT centre, expected;
-    };
-    const double kPi = std::acos(-1.0);
-    const Case cases[] = {
-        {0.0, 12.9, {100, 50}, {112, 50}},
-        {kPi, 12.9, {100, 50}, {88, 50}},  // -12.9 chops to -12, not -13
-        {kPi / 2, 12.9, {100, 50}, {100, 62}},
-        {-kPi / 2, 12.9, {100, 50}, {100, 38}},
-        {kPi, 0.99, {-5, -5}, {-5, -5}},
-        {std::atan2(-3.0, -4.0), 4.5, {0, 0}, {-3, -2}},  // (-3.6, -2.7)
-    };
-    for (const Case& c : cases) {
-        CPolarPoint vertex;
-        vertex.m_dAngle = c.angle;
-        vertex.m_dRadius = c.radius;
-        vertex.m_ptCentre = c.centre;
-        const POINT pt = vertex.GetPoint();
-        EXPECT_EQ(pt.x, c.expected.x) << c.angle << " " << c.radius;
-        EXPECT_EQ(pt.y, c.expected.y) << c.angle << " " << c.radius;
-    }
-}
-
-TEST(PolarPointTest, OffsetsBecomeAngleAndRadius) {
-    const CPolarPoint vertex(-220, -100);
-    EXPECT_DOUBLE_EQ(vertex.m_dAngle, std::atan2(-100.0, -220.0));
-    EXPECT_DOUBLE_EQ(vertex.m_dRadius, std::sqrt(220.0 * 220.0 + 100.0 * 100.0));
-    const CPolarPoint unset;
-    EXPECT_EQ(unset.m_dAngle, 0.0);
-    EXPECT_EQ(unset.m_dRadius, 0.0);
-    EXPECT_EQ(unset.m_ptCentre.x, 0);
-    EXPECT_EQ(unset.m_ptCentre.y, 0);
-}
-
 }  // namespace

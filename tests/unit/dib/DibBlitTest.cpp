@@ -52,16 +52,6 @@ void ReferenceBlit(CDIB& src, CDIB& dest, const Blit& b, int nTransparent) {
     }
 }
 
-class CountingDIB : public CDIB {
-public:
-    void DoubleBits(CDIB* pDest, int xDest, int yDest, int xSrc, int ySrc, int nWidthSrc, int nHeightSrc,
-                    int nTransparent) override {
-        ++m_nDoubles;
-        CDIB::DoubleBits(pDest, xDest, yDest, xSrc, ySrc, nWidthSrc, nHeightSrc, nTransparent);
-    }
-    int m_nDoubles = 0;
-};
-
 std::string Describe(const Blit& b, int nTransparent) {
     return "dest (" + std::to_string(b.xDest) + ", " + std::to_string(b.yDest) + ") " +
            std::to_string(b.nWidthDest) + " x " + std::to_string(b.nHeightDest) + ", source (" +
@@ -141,25 +131,27 @@ TEST(DibBlit, StretchSamplesTheNearestPixelByTruncation) {
     }
 }
 
-// Only an exact doubling in both directions takes the shortcut.
-TEST(DibBlit, StretchHandsExactDoublingToDoubleBits) {
-    CountingDIB src;
-    ASSERT_TRUE(src.Create(4, 3));
-    FillPattern(src, 6);
-    for (int nTransparent : {-1, int(Pattern(1, 1, 6))}) {
-        std::unique_ptr<CDIB> pStretched = Image(8, 6, 1), pDoubled = Image(8, 6, 1);
-        src.CDIB::DoubleBits(pDoubled.get(), 0, 0, 0, 0, 4, 3, nTransparent);
-        src.StretchBits(pStretched.get(), 0, 0, 8, 6, 0, 0, 4, 3, nTransparent);
-        EXPECT_EQ(src.m_nDoubles, 1);
-        EXPECT_EQ(SnapshotOf(*pStretched), SnapshotOf(*pDoubled));
-
-        std::unique_ptr<CDIB> pGeneral = Image(8, 6, 1);
-        std::unique_ptr<CDIB> pExpected = Copy(*pGeneral);
-        src.StretchBits(pGeneral.get(), 0, 0, 8, 5, 0, 0, 4, 3, nTransparent);
-        ReferenceBlit(src, *pExpected, {0, 0, 8, 5, 0, 0, 4, 3}, nTransparent);
-        EXPECT_EQ(src.m_nDoubles, 1);
-        EXPECT_EQ(SnapshotOf(*pGeneral), SnapshotOf(*pExpected));
-        src.m_nDoubles = 0;
+// An exact doubling in both directions (which takes the doubling shortcut; DibBench shows
+// what it saves) makes the same 2 x 2 blocks as DoubleBits, from the same source rectangle to
+// the same place; one row short of it samples like any other stretch.
+TEST(DibBlit, StretchToTwiceTheSizeDoublesEveryPixel) {
+    std::unique_ptr<CDIB> pSrc = Image(5, 4, 6);
+    for (int nTransparent : {-1, int(Pattern(3, 2, 6))}) {
+        for (int nHeightDest : {4, 3}) {
+            const Blit b{1, 2, 6, nHeightDest, 2, 1, 3, 2};
+            std::unique_ptr<CDIB> pStretched = Image(9, 7, 1);
+            std::unique_ptr<CDIB> pExpected = Copy(*pStretched);
+            pSrc->StretchBits(pStretched.get(), b.xDest, b.yDest, b.nWidthDest, b.nHeightDest, b.xSrc, b.ySrc,
+                              b.nWidthSrc, b.nHeightSrc, nTransparent);
+            ReferenceBlit(*pSrc, *pExpected, b, nTransparent);
+            EXPECT_EQ(SnapshotOf(*pStretched), SnapshotOf(*pExpected)) << Describe(b, nTransparent);
+        }
+        std::unique_ptr<CDIB> pStretched = Image(9, 7, 1), pDoubled = Image(9, 7, 1);
+        pSrc->StretchBits(pStretched.get(), 1, 2, 6, 4, 2, 1, 3, 2, nTransparent);
+        pSrc->DoubleBits(pDoubled.get(), 1, 2, 2, 1, 3, 2, nTransparent);
+        EXPECT_EQ(SnapshotOf(*pStretched), SnapshotOf(*pDoubled)) << nTransparent;
+        EXPECT_EQ(PixelAt(*pStretched, 1, 2), Pattern(2, 1, 6)) << "the block's top-left pixel";
+        EXPECT_EQ(PixelAt(*pStretched, 2, 3), Pattern(2, 1, 6)) << "and its bottom-right one";
     }
 }
 

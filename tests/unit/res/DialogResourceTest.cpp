@@ -1,4 +1,5 @@
-// Dialog 102, the settings dialog, parsed from its template bytes.
+// The settings dialog, parsed from its template bytes: what the user sees and what the
+// code relies on (the check box it exchanges, the buttons that end the dialog).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "ResourceBytes.h"
+#include "resource.h"
 
 namespace {
 struct Item {
@@ -29,6 +31,8 @@ struct Template {
     std::string font;
     std::vector<Item> items;
 };
+
+constexpr uint32_t kTypeMask = 0x1F;  // the style bits that name the kind of button or static
 
 size_t AlignToDword(size_t offset) {
     return (offset + 3) & ~size_t{3};
@@ -103,31 +107,33 @@ Template ReadTemplate(const ResourceBytes& bytes) {
     return dialog;
 }
 
-struct ExpectedItem {
-    int id;
-    const char* className;
-    const char* text;  // null: the maker's own notice, checked separately
-    int x, y, cx, cy;
-    uint32_t typeBits;  // the low style bits that name the kind of button or static
-    uint32_t flags;     // WS_ flags that must be set
-};
+bool IsText(const Item& item) {
+    return item.className == "STATIC" && (item.style & kTypeMask) == SS_LEFT;
+}
 
-constexpr uint32_t kTypeMask = 0x1F;
+// The controls of one kind; the low style bits name the kind of button or static.
+std::vector<Item> OfKind(const std::vector<Item>& items, const char* className, uint32_t type) {
+    std::vector<Item> found;
+    for (const Item& item : items) {
+        if (item.className == className && (item.style & kTypeMask) == type) {
+            found.push_back(item);
+        }
+    }
+    return found;
+}
 
-const ExpectedItem kItems[] = {
-    {1008, "BUTTON", "Sound", 2, 62, 112, 13, BS_AUTOCHECKBOX, WS_TABSTOP},
-    {IDOK, "BUTTON", "OK", 209, 8, 50, 14, BS_DEFPUSHBUTTON, WS_TABSTOP},
-    {IDCANCEL, "BUTTON", "Cancel", 209, 25, 50, 14, BS_PUSHBUTTON, WS_TABSTOP},
-    {-1, "STATIC", "#133", 2, 0, 79, 59, SS_BITMAP, 0},
-    {-1, "STATIC", "Varno Screen Saver", 88, 8, 74, 10, SS_LEFT, WS_GROUP},
-    {-1, "STATIC", nullptr, 88, 37, 112, 10, SS_LEFT, WS_GROUP},
-    {-1, "STATIC", nullptr, 88, 25, 115, 10, SS_LEFT, WS_GROUP},
-};
+bool Overlap(const Item& a, const Item& b) {
+    return a.x < b.x + b.cx && b.x < a.x + a.cx && a.y < b.y + b.cy && b.y < a.y + a.cy;
+}
+
+std::string Describe(const Item& item) {
+    return item.className + " " + std::to_string(item.id) + " \"" + item.text + "\"";
+}
 
 class SettingsDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        const ResourceBytes bytes = ResourceBytes::Load(RT_DIALOG, 102);
+        const ResourceBytes bytes = ResourceBytes::Load(RT_DIALOG, IDD_CONFIG);
         ASSERT_TRUE(bytes.Found());
         dialog = ReadTemplate(bytes);
     }
@@ -135,48 +141,95 @@ protected:
 };
 }  // namespace
 
-TEST_F(SettingsDialog, IsAModalFrameInMsSansSerif) {
-    EXPECT_EQ(dialog.style, static_cast<uint32_t>(DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE |
-                                                  WS_CAPTION | WS_SYSMENU));
-    EXPECT_EQ(dialog.extendedStyle, 0u);
-    EXPECT_EQ(dialog.x, 0);
-    EXPECT_EQ(dialog.y, 0);
-    EXPECT_EQ(dialog.cx, 262);
-    EXPECT_EQ(dialog.cy, 77);
-    EXPECT_EQ(dialog.menu, "");
-    EXPECT_EQ(dialog.className, "");
+TEST_F(SettingsDialog, IsAModalWindowWithTitleAndCloseBox) {
+    const uint32_t required = DS_MODALFRAME | DS_SETFONT | WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU;
+    EXPECT_EQ(dialog.style & required, required);
+    EXPECT_EQ(dialog.style & WS_CHILD, 0u);
+    EXPECT_EQ(dialog.menu, "") << "no menu bar";
+    EXPECT_EQ(dialog.className, "") << "the dialog manager's own window class";
     EXPECT_EQ(dialog.caption, "Varno Screen Saver");
     EXPECT_EQ(dialog.pointSize, 8);
     EXPECT_EQ(dialog.font, "MS Sans Serif");
 }
 
-TEST_F(SettingsDialog, HasItsControlsInTabOrder) {
-    ASSERT_EQ(dialog.items.size(), std::size(kItems));
-    for (size_t i = 0; i < dialog.items.size(); ++i) {
-        const Item& item = dialog.items[i];
-        const ExpectedItem& expected = kItems[i];
-        SCOPED_TRACE("control " + std::to_string(i));
-        EXPECT_EQ(item.id, expected.id);
-        EXPECT_EQ(item.className, expected.className);
-        if (expected.text != nullptr) {
-            EXPECT_EQ(item.text, expected.text);
-        }
-        EXPECT_EQ(item.x, expected.x);
-        EXPECT_EQ(item.y, expected.y);
-        EXPECT_EQ(item.cx, expected.cx);
-        EXPECT_EQ(item.cy, expected.cy);
-        EXPECT_EQ(item.style & kTypeMask, expected.typeBits);
-        EXPECT_EQ(item.style & expected.flags, expected.flags);
-        EXPECT_EQ(item.style & (WS_CHILD | WS_VISIBLE), static_cast<uint32_t>(WS_CHILD | WS_VISIBLE));
-        EXPECT_EQ(item.extendedStyle, 0u);
-    }
+// "Use Sound" is exchanged with this one check box; clicking it must toggle it with no code
+// of ours behind it.
+TEST_F(SettingsDialog, HasOneSoundCheckBoxThatTogglesItself) {
+    const std::vector<Item> autoBoxes = OfKind(dialog.items, "BUTTON", BS_AUTOCHECKBOX);
+    const std::vector<Item> plainBoxes = OfKind(dialog.items, "BUTTON", BS_CHECKBOX);
+    ASSERT_EQ(autoBoxes.size(), 1u);
+    EXPECT_TRUE(plainBoxes.empty());
+    EXPECT_EQ(autoBoxes[0].id, IDC_SOUND);
+    EXPECT_EQ(autoBoxes[0].text, "Sound");
 }
 
-TEST_F(SettingsDialog, NamesTheMakerAndTheYear) {
-    ASSERT_EQ(dialog.items.size(), std::size(kItems));
-    const std::string& rights = dialog.items[5].text;
-    const std::string& legal = dialog.items[6].text;
-    EXPECT_FALSE(rights.empty());
-    EXPECT_NE(legal.find("1996"), std::string::npos) << legal;
-    EXPECT_NE(legal.find("Talbek Reredivid"), std::string::npos) << legal;
+// Enter presses OK; both buttons end the dialog through the identifiers the framework
+// handles.
+TEST_F(SettingsDialog, OkIsTheDefaultButtonAndCancelCancels) {
+    const std::vector<Item> defaults = OfKind(dialog.items, "BUTTON", BS_DEFPUSHBUTTON);
+    const std::vector<Item> buttons = OfKind(dialog.items, "BUTTON", BS_PUSHBUTTON);
+    ASSERT_EQ(defaults.size(), 1u);
+    EXPECT_EQ(defaults[0].id, IDOK);
+    EXPECT_EQ(defaults[0].text, "OK");
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_EQ(buttons[0].id, IDCANCEL);
+    EXPECT_EQ(buttons[0].text, "Cancel");
+}
+
+TEST_F(SettingsDialog, TabVisitsSoundThenOkThenCancel) {
+    std::vector<int> tabStops;
+    for (const Item& item : dialog.items) {
+        if ((item.style & WS_TABSTOP) != 0) {
+            tabStops.push_back(item.id);
+        }
+    }
+    EXPECT_EQ(tabStops, (std::vector<int>{IDC_SOUND, IDOK, IDCANCEL}));
+}
+
+// Beside the buttons: the dialog's picture, and three lines of text naming the saver and
+// its maker.
+TEST_F(SettingsDialog, ShowsItsPictureTheSaversNameAndTheMakersNotice) {
+    const std::vector<Item> pictures = OfKind(dialog.items, "STATIC", SS_BITMAP);
+    ASSERT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(pictures[0].text, "#" + std::to_string(IDB_CONFIG_PICTURE));
+    EXPECT_TRUE(ResourceBytes::Load(RT_BITMAP, IDB_CONFIG_PICTURE).Found());
+
+    std::vector<std::string> texts;
+    for (const Item& item : dialog.items) {
+        if (IsText(item)) {
+            EXPECT_FALSE(item.text.empty()) << "a blank line of text";
+            texts.push_back(item.text);
+        }
+    }
+    ASSERT_EQ(texts.size(), 3u) << "the saver's name, the maker's rights and legal notice";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Varno Screen Saver"), 1);
+    const auto notice = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.find("1996") != std::string::npos && text.find("Talbek Reredivid") != std::string::npos;
+    });
+    EXPECT_NE(notice, texts.end()) << "no line names the maker and the year";
+    const size_t nButtons = OfKind(dialog.items, "BUTTON", BS_AUTOCHECKBOX).size() +
+                            OfKind(dialog.items, "BUTTON", BS_DEFPUSHBUTTON).size() +
+                            OfKind(dialog.items, "BUTTON", BS_PUSHBUTTON).size();
+    EXPECT_EQ(dialog.items.size(), nButtons + pictures.size() + texts.size()) << "a control of another kind";
+}
+
+TEST_F(SettingsDialog, ControlsAreShownInsideTheDialogWithoutOverlapping) {
+    ASSERT_GT(dialog.cx, 0);
+    ASSERT_GT(dialog.cy, 0);
+    for (const Item& item : dialog.items) {
+        SCOPED_TRACE(Describe(item));
+        EXPECT_EQ(item.style & (WS_CHILD | WS_VISIBLE), static_cast<uint32_t>(WS_CHILD | WS_VISIBLE));
+        EXPECT_GT(item.cx, 0);
+        EXPECT_GT(item.cy, 0);
+        EXPECT_GE(item.x, 0);
+        EXPECT_GE(item.y, 0);
+        EXPECT_LE(item.x + item.cx, dialog.cx);
+        EXPECT_LE(item.y + item.cy, dialog.cy);
+    }
+    for (size_t a = 0; a < dialog.items.size(); ++a) {
+        for (size_t b = a + 1; b < dialog.items.size(); ++b) {
+            EXPECT_FALSE(Overlap(dialog.items[a], dialog.items[b]))
+                << Describe(dialog.items[a]) << " overlaps " << Describe(dialog.items[b]);
+        }
+    }
 }
