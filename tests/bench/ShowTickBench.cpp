@@ -18,7 +18,7 @@
 #include "backends/Surface.h"
 #include "backends/headless/HeadlessBackend.h"
 #include "mm/AudioOutput.h"
-#include "mm/PullAudioSink.h"
+#include "mm/SilentAudioSink.h"
 
 #include <benchmark/benchmark.h>
 
@@ -49,24 +49,19 @@ port::HeadlessBackend& Headless() {
 class BenchShow {
 public:
     BenchShow(int width, int height) {
-        // The act counter belongs to the process; a show of its own starts at the first act.
-        g_nSpotAct = 1;
+        // Each show starts as in a process of its own: first act, and its first paint starts
+        // its timer.
+        ResetShowGlobals();
         m_canvas = Headless().CreateForeignWindow(width, height);
         m_pSurface = Headless().ForeignSurface(m_canvas);
         HWND hParent = reinterpret_cast<HWND>(static_cast<uintptr_t>(m_canvas));
-        // Only the first paint of a process starts the show's timer; the windows after the
-        // first get theirs here, as if each benchmark ran in a process of its own.
-        const bool bPaintStartsTimer = g_bTimerStarted == 0;
         auto* pShow = new CShowWnd(TRUE);  // deletes itself with its window
         if (!pShow->Create(0, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(hParent))) {
             return;
         }
         m_pShow = pShow;
         DispatchQueued();  // the first paint
-        if (!bPaintStartsTimer) {
-            m_pShow->SetTimer(kShowTimerId, kShowTimerPeriod, nullptr);
-        }
-        RunShowTick();  // scene 0
+        RunShowTick();     // scene 0
     }
 
     ~BenchShow() {
@@ -182,7 +177,7 @@ public:
 
     BOOL InitInstance() override {
         // Clips are played into a sink that nobody listens to: no sound device is opened.
-        port::mm::AudioOutput::UseSink(std::make_unique<port::mm::PullAudioSink>(port::mm::AudioFormat{}));
+        port::mm::AudioOutput::UseSink(std::make_unique<port::mm::SilentAudioSink>());
         port::HeadlessBackend::Options screen;
         screen.advanceWhileWaiting = false;
         port::InstallBackend(std::make_unique<port::HeadlessBackend>(screen));
