@@ -6,7 +6,6 @@ target_sources(varno_platform PRIVATE
     user/DialogTemplate.cpp
     user/EditControl.cpp
     user/Dialogs.cpp
-    user/FileDialogs.cpp
     user/Input.cpp
     user/MessageBox.cpp
     user/MessageQueue.cpp
