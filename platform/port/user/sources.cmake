@@ -15,5 +15,6 @@ target_sources(varno_platform PRIVATE
     user/Rects.cpp
     user/StaticControl.cpp
     user/WindowManager.cpp
+    user/WindowRef.cpp
     user/Windows.cpp
 )
