@@ -74,6 +74,9 @@ public:
     virtual ~Backend() = default;
 
     virtual const char* Name() const = 0;
+    // Whether the program's windows appear on a desktop a person sees, where another
+    // program (the desktop's file chooser) can show its own windows beside them.
+    virtual bool HasDesktop() const = 0;
     // The monitors, primary first; never empty. A backend that scales its output for a
     // dense screen reports them in the program's (logical) pixels.
     virtual std::vector<Monitor> Monitors() = 0;

@@ -210,7 +210,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         case WM_LBUTTONDOWN:
             SetCapture(hwnd);
             SetFocus(hwnd);
-            if ((w = FindWindow(hwnd)) == nullptr)
+            if ((w = WindowRef(hwnd).Get()) == nullptr)
                 return 0;
             StateOf(w).tracking = true;
             SetPushed(w, true);

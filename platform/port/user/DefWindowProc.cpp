@@ -29,10 +29,10 @@ LRESULT EraseBackground(WindowRecord* window, HDC dc) {
 
 LRESULT SetCursorDefault(WindowRecord* window, WPARAM wParam, LPARAM lParam) {
     if (window->parent && !window->parent->foreign) {
-        HWND hwnd = window->handle;
+        const WindowRef ref(window);
         if (SendTo(window->parent, WM_SETCURSOR, wParam, lParam))
             return TRUE;
-        if ((window = FindWindow(hwnd)) == nullptr)
+        if ((window = ref.Get()) == nullptr)
             return TRUE;
     }
     if (LOWORD(lParam) == HTCLIENT && window->windowClass) {

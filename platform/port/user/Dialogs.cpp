@@ -112,12 +112,13 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& tmpl, HWND own
             DestroyWindow(hwnd);
             return nullptr;
         }
+    const WindowRef dialog(hwnd);
     HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE);
-    if (SendMessageA(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) && first && IsWindow(hwnd))
+    if (SendMessageA(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) && first && dialog)
         SetFocus(first);
-    if (IsWindow(hwnd) && (tmpl.style & WS_VISIBLE))
+    if (dialog && (tmpl.style & WS_VISIBLE))
         ShowWindow(hwnd, SW_SHOW);
-    return IsWindow(hwnd) ? hwnd : nullptr;
+    return dialog ? hwnd : nullptr;
 }
 
 bool IsInside(HWND dialog, HWND hwnd) {
@@ -203,6 +204,7 @@ namespace port::user {
 LRESULT CALLBACK DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     DialogState* state = StateOf(hwnd);
     if (state && state->proc) {
+        const WindowRef dialog(hwnd);
         SetWindowLongPtrA(hwnd, DWLP_MSGRESULT, 0);
         INT_PTR handled = state->proc(hwnd, message, wParam, lParam);
         if (handled) {
@@ -212,10 +214,10 @@ LRESULT CALLBACK DialogWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM
                 case WM_CTLCOLORSTATIC:
                     return handled;
                 default:
-                    return IsWindow(hwnd) ? GetWindowLongPtrA(hwnd, DWLP_MSGRESULT) : 0;
+                    return dialog ? GetWindowLongPtrA(hwnd, DWLP_MSGRESULT) : 0;
             }
         }
-        if (!IsWindow(hwnd))
+        if (!dialog)
             return 0;
     }
     return DefDlgProcA(hwnd, message, wParam, lParam);

@@ -24,12 +24,11 @@ InputState& Input() {
 }
 
 void SendActivateApp(bool active) {
-    for (WindowRecord* top : TopLevelWindows()) {
-        if (top->foreign || (top->destroying && active))
+    for (const WindowRef& ref : RefsOf(TopLevelWindows())) {
+        WindowRecord* top = ref.Get();
+        if (top == nullptr || top->foreign || (top->destroying && active))
             continue;
-        HWND hwnd = top->handle;
-        if (WindowRecord* w = FindWindow(hwnd))
-            SendTo(w, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
+        SendTo(top, WM_ACTIVATEAPP, active ? TRUE : FALSE, 0);
     }
 }
 
@@ -80,6 +79,7 @@ void DeliverMouse(WindowRecord* top, const Event& event) {
     POINT origin = SurfaceOrigin(target);
     int x = event.x - origin.x, y = event.y - origin.y;
     UINT message = WM_MOUSEMOVE;
+    const WindowRef ref(target);
     if (event.type == EventType::ButtonDown || event.type == EventType::ButtonUp) {
         bool down = event.type == EventType::ButtonDown;
         if (event.button >= 1 && event.button <= 3)
@@ -88,11 +88,10 @@ void DeliverMouse(WindowRecord* top, const Event& event) {
         if (down && TopLevelOf(target) != Input().active)
             ActivateWindow(TopLevelOf(target), true);
     }
-    HWND hwnd = target->handle;
     if (!Input().capture)
-        SendTo(target, WM_SETCURSOR, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(HTCLIENT, message));
-    if (FindWindow(hwnd))
-        PostToQueue(hwnd, message, MouseKeyState(), MAKELPARAM(x, y));
+        ref.Send(WM_SETCURSOR, reinterpret_cast<WPARAM>(ref.Handle()), MAKELPARAM(HTCLIENT, message));
+    if (ref)
+        PostToQueue(ref.Handle(), message, MouseKeyState(), MAKELPARAM(x, y));
 }
 
 void DeliverKey(const Event& event) {
@@ -129,11 +128,8 @@ void DeliverText(const Event& event) {
 void ForeignWindowGone(WindowRecord* foreign) {
     // Destroying the last child already lets go of the record, so it is looked up again.
     const NativeWindow native = foreign->native;
-    std::vector<HWND> children;
-    for (WindowRecord* child : foreign->children)
-        children.push_back(child->handle);
-    for (HWND child : children)
-        if (WindowRecord* c = FindWindow(child))
+    for (const WindowRef& child : RefsOf(foreign->children))
+        if (WindowRecord* c = child.Get())
             Destroy(c);
     if ((foreign = WindowOfNative(native)) != nullptr && foreign->foreign)
         DeleteWindowRecord(foreign);
@@ -142,10 +138,10 @@ void ForeignWindowGone(WindowRecord* foreign) {
 void Resize(WindowRecord* top, int width, int height) {
     top->rect.right = top->rect.left + width;
     top->rect.bottom = top->rect.top + height;
-    HWND hwnd = top->handle;
+    const WindowRef ref(top);
     if (!top->foreign)
-        SendTo(top, WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
-    if ((top = FindWindow(hwnd)) != nullptr)
+        ref.Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(width, height));
+    if ((top = ref.Get()) != nullptr)
         InvalidateTree(top);
 }
 
@@ -215,42 +211,30 @@ void ActivateWindow(WindowRecord* top, bool byClick) {
     InputState& input = Input();
     if (top == input.active)
         return;
-    WindowRecord* old = input.active;
-    HWND oldHandle = old ? old->handle : nullptr;
-    HWND newHandle = top->handle;
-    if (old) {
-        SendTo(old, WM_NCACTIVATE, FALSE, 0);
-        if ((old = FindWindow(oldHandle)) != nullptr)
-            SendTo(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(newHandle));
-    }
-    if ((top = FindWindow(newHandle)) == nullptr)
+    const WindowRef old(input.active), next(top);
+    old.Send(WM_NCACTIVATE, FALSE, 0);
+    old.Send(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), reinterpret_cast<LPARAM>(next.Handle()));
+    if ((top = next.Get()) == nullptr)
         return;
     input.active = top;
     if (!input.applicationActive) {
         input.applicationActive = true;
         SendActivateApp(true);
     }
-    if ((top = FindWindow(newHandle)) == nullptr)
-        return;
-    SendTo(top, WM_NCACTIVATE, TRUE, 0);
-    if ((top = FindWindow(newHandle)) != nullptr)
-        SendTo(top, WM_ACTIVATE, MAKEWPARAM(byClick ? WA_CLICKACTIVE : WA_ACTIVE, 0),
-               reinterpret_cast<LPARAM>(oldHandle));
+    next.Send(WM_NCACTIVATE, TRUE, 0);
+    next.Send(WM_ACTIVATE, MAKEWPARAM(byClick ? WA_CLICKACTIVE : WA_ACTIVE, 0),
+              reinterpret_cast<LPARAM>(old.Handle()));
 }
 
 // Another program took the keyboard: our active window loses activation, and the
 // application learns it is no longer the active one.
 void DeactivateApplication() {
     InputState& input = Input();
-    WindowRecord* old = input.active;
-    if (old == nullptr && !input.applicationActive)
+    if (input.active == nullptr && !input.applicationActive)
         return;
-    HWND oldHandle = old ? old->handle : nullptr;
-    if (old) {
-        SendTo(old, WM_NCACTIVATE, FALSE, 0);
-        if ((old = FindWindow(oldHandle)) != nullptr)
-            SendTo(old, WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
-    }
+    const WindowRef old(input.active);
+    old.Send(WM_NCACTIVATE, FALSE, 0);
+    old.Send(WM_ACTIVATE, MAKEWPARAM(WA_INACTIVE, 0), 0);
     input.active = nullptr;
     if (input.applicationActive) {
         input.applicationActive = false;
@@ -305,7 +289,7 @@ HWND WINAPI SetFocus(HWND hwnd) {
         input.focus = nullptr;
         SendTo(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     }
-    if (hwnd && (window = FindWindow(hwnd)) != nullptr) {
+    if ((window = WindowRef(hwnd).Get()) != nullptr) {
         input.focus = hwnd;
         SendTo(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     } else {

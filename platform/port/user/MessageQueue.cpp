@@ -230,9 +230,10 @@ LRESULT WINAPI DispatchMessageA(const MSG* msg) {
         SetLastError(ERROR_INVALID_WINDOW_HANDLE);
         return 0;
     }
+    const WindowRef ref(window);
     LRESULT result = SendTo(window, msg->message, msg->wParam, msg->lParam);
     // A window that does not validate what it was asked to paint would be asked forever.
-    if (msg->message == WM_PAINT && (window = FindWindow(msg->hwnd)) != nullptr &&
+    if (msg->message == WM_PAINT && (window = ref.Get()) != nullptr &&
         pixman_region32_not_empty(&window->update)) {
         pixman_region32_clear(&window->update);
         window->eraseNeeded = false;

@@ -119,9 +119,10 @@ LRESULT SetImage(WindowRecord* w, WPARAM type, HBITMAP bitmap) {
     HBITMAP old = s.bitmap;
     s.bitmap = bitmap;
     BITMAP info{};
+    const WindowRef ref(w);
     if (bitmap && GetObjectA(bitmap, sizeof info, &info))
-        SetWindowPos(w->handle, nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER);
-    if (WindowRecord* again = FindWindow(w->handle))
+        SetWindowPos(ref.Handle(), nullptr, 0, 0, info.bmWidth, info.bmHeight, SWP_NOMOVE | SWP_NOZORDER);
+    if (WindowRecord* again = ref.Get())
         Invalidate(again, nullptr, true);
     return reinterpret_cast<LRESULT>(old);
 }

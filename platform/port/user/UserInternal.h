@@ -2,10 +2,12 @@
 #pragma once
 
 #include "WindowRecord.h"
+#include "WindowRef.h"
 
 namespace port::user {
 
-// Sends a message straight to a window's procedure. The window may be gone afterwards.
+// Sends a message straight to a window's procedure. The window may be gone afterwards: hold it
+// in a WindowRef across the call.
 LRESULT SendTo(WindowRecord* window, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Activation and focus.

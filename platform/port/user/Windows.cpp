@@ -39,9 +39,9 @@ void LinkIntoTree(WindowRecord* window, WindowRecord* parent) {
 }
 
 void SendShowAndActivate(WindowRecord* window) {
-    HWND hwnd = window->handle;
-    SendTo(window, WM_SHOWWINDOW, TRUE, 0);
-    if ((window = FindWindow(hwnd)) == nullptr)
+    const WindowRef ref(window);
+    ref.Send(WM_SHOWWINDOW, TRUE, 0);
+    if ((window = ref.Get()) == nullptr)
         return;
     InvalidateTree(window);
     if (!window->IsChild() && !(window->style & WS_DISABLED))
@@ -50,32 +50,26 @@ void SendShowAndActivate(WindowRecord* window) {
 
 void DestroyTreeMessages(WindowRecord* window) {
     window->destroying = true;
-    HWND hwnd = window->handle;
-    SendTo(window, WM_DESTROY, 0, 0);
-    if ((window = FindWindow(hwnd)) == nullptr)
+    const WindowRef ref(window);
+    ref.Send(WM_DESTROY, 0, 0);
+    if ((window = ref.Get()) == nullptr)
         return;
-    std::vector<HWND> children;
-    for (WindowRecord* child : window->children)
-        children.push_back(child->handle);
-    for (HWND child : children)
-        if (WindowRecord* c = FindWindow(child))
+    for (const WindowRef& child : RefsOf(window->children))
+        if (WindowRecord* c = child.Get())
             DestroyTreeMessages(c);
 }
 
 void FinalDestroy(WindowRecord* window) {
-    std::vector<HWND> children;
-    for (WindowRecord* child : window->children)
-        children.push_back(child->handle);
-    for (HWND child : children)
-        if (WindowRecord* c = FindWindow(child))
+    const WindowRef ref(window);
+    for (const WindowRef& child : RefsOf(window->children))
+        if (WindowRecord* c = child.Get())
             FinalDestroy(c);
-    HWND hwnd = window->handle;
-    SendTo(window, WM_NCDESTROY, 0, 0);
-    if ((window = FindWindow(hwnd)) == nullptr)
+    ref.Send(WM_NCDESTROY, 0, 0);
+    if ((window = ref.Get()) == nullptr)
         return;
     ForgetWindow(window);
-    KillTimersOf(hwnd);
-    PurgeMessagesFor(hwnd);
+    KillTimersOf(ref.Handle());
+    PurgeMessagesFor(ref.Handle());
     WindowRecord* parent = window->parent;
     if (parent == nullptr && window->native && !window->foreign)
         CurrentBackend().DestroyWindow(window->native);
@@ -86,6 +80,43 @@ void FinalDestroy(WindowRecord* window) {
     DeleteWindowRecord(window);
     if (parent && parent->foreign && parent->children.empty())
         ReleaseForeignWindow(parent);
+}
+
+// The active window is going: the topmost window that could take activation takes it, or
+// the application is no longer active.
+void PassActivationOn(WindowRecord* window) {
+    WindowRecord* next = nullptr;
+    for (WindowRecord* other : TopLevelWindows())
+        if (other != window && !other->destroying && (other->style & WS_VISIBLE) &&
+            !(other->style & WS_DISABLED) && !other->foreign)
+            next = next ? next : other;
+    const WindowRef ref(window);
+    window->destroying = true;
+    if (next)
+        ActivateWindow(next, false);
+    else
+        DeactivateApplication();
+    if ((window = ref.Get()) != nullptr)
+        window->destroying = false;
+}
+
+// WM_NCCREATE, WM_CREATE, then the window's size and place before it is shown and
+// activated. False when the window refused to be created or is gone.
+bool SendCreationMessages(const WindowRef& ref, CREATESTRUCTA& create) {
+    const LPARAM param = reinterpret_cast<LPARAM>(&create);
+    if (!ref.Send(WM_NCCREATE, 0, param) || ref.Send(WM_CREATE, 0, param) == -1) {
+        if (WindowRecord* window = ref.Get())
+            Destroy(window);
+        return false;
+    }
+    WindowRecord* window = ref.Get();
+    if (window == nullptr)
+        return false;
+    ref.Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->Width(), window->Height()));
+    if ((window = ref.Get()) == nullptr)
+        return false;
+    ref.Send(WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
+    return static_cast<bool>(ref);
 }
 
 }  // namespace
@@ -99,30 +130,20 @@ BOOL Destroy(WindowRecord* window) {
     }
     if (window->destroying)
         return TRUE;
-    HWND hwnd = window->handle;
+    const WindowRef ref(window);
     // Owned windows go first, as on Windows.
-    for (WindowRecord* other : TopLevelWindows())
-        if (other->owner == hwnd && !other->destroying)
-            Destroy(other);
-    if ((window = FindWindow(hwnd)) == nullptr)
+    for (const WindowRef& other : RefsOf(TopLevelWindows()))
+        if (WindowRecord* owned = other.Get(); owned && owned->owner == ref.Handle() && !owned->destroying)
+            Destroy(owned);
+    if ((window = ref.Get()) == nullptr)
         return TRUE;
     if (window == ActiveWindow()) {
-        WindowRecord* next = nullptr;
-        for (WindowRecord* other : TopLevelWindows())
-            if (other != window && !other->destroying && (other->style & WS_VISIBLE) &&
-                !(other->style & WS_DISABLED) && !other->foreign)
-                next = next ? next : other;
-        window->destroying = true;
-        if (next)
-            ActivateWindow(next, false);
-        else
-            DeactivateApplication();
-        window->destroying = false;
-        if ((window = FindWindow(hwnd)) == nullptr)
+        PassActivationOn(window);
+        if ((window = ref.Get()) == nullptr)
             return TRUE;
     }
     DestroyTreeMessages(window);
-    if ((window = FindWindow(hwnd)) != nullptr)
+    if ((window = ref.Get()) != nullptr)
         FinalDestroy(window);
     return TRUE;
 }
@@ -171,7 +192,7 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
         return nullptr;
     }
     LinkIntoTree(window, parent);
-    HWND hwnd = window->handle;
+    const WindowRef ref(window);
 
     CREATESTRUCTA create{param,
                          instance,
@@ -185,30 +206,11 @@ HWND WINAPI CreateWindowExA(DWORD exStyle, LPCSTR className, LPCSTR windowName, 
                          windowName,
                          IS_INTRESOURCE(className) ? nullptr : className,
                          exStyle};
-    if (!SendTo(window, WM_NCCREATE, 0, reinterpret_cast<LPARAM>(&create))) {
-        if ((window = FindWindow(hwnd)) != nullptr)
-            Destroy(window);
-        return nullptr;
-    }
-    if ((window = FindWindow(hwnd)) == nullptr)
-        return nullptr;
-    if (SendTo(window, WM_CREATE, 0, reinterpret_cast<LPARAM>(&create)) == -1) {
-        if ((window = FindWindow(hwnd)) != nullptr)
-            Destroy(window);
-        return nullptr;
-    }
-    if ((window = FindWindow(hwnd)) == nullptr)
-        return nullptr;
-    // The window learns its size and place before it is shown and activated.
-    SendTo(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->Width(), window->Height()));
-    if ((window = FindWindow(hwnd)) == nullptr)
-        return nullptr;
-    SendTo(window, WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
-    if ((window = FindWindow(hwnd)) == nullptr)
+    if (!SendCreationMessages(ref, create))
         return nullptr;
     if (style & WS_VISIBLE)
-        SendShowAndActivate(window);
-    return FindWindow(hwnd) ? hwnd : nullptr;
+        SendShowAndActivate(ref.Get());
+    return ref ? ref.Handle() : nullptr;
 }
 
 BOOL WINAPI DestroyWindow(HWND hwnd) {
@@ -241,8 +243,9 @@ BOOL WINAPI EnableWindow(HWND hwnd, BOOL enable) {
     else
         window->style |= WS_DISABLED;
     if (wasDisabled != !enable) {
-        SendTo(window, WM_ENABLE, enable ? TRUE : FALSE, 0);
-        if ((window = FindWindow(hwnd)) != nullptr)
+        const WindowRef ref(window);
+        ref.Send(WM_ENABLE, enable ? TRUE : FALSE, 0);
+        if ((window = ref.Get()) != nullptr)
             Invalidate(window, nullptr, true);
     }
     return wasDisabled;
@@ -263,8 +266,9 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) {
         SendShowAndActivate(window);
     } else {
         window->style &= ~WS_VISIBLE;
-        SendTo(window, WM_SHOWWINDOW, FALSE, 0);
-        if ((window = FindWindow(hwnd)) && window->parent) {
+        const WindowRef ref(window);
+        ref.Send(WM_SHOWWINDOW, FALSE, 0);
+        if ((window = ref.Get()) && window->parent) {
             RECT area = window->rect;
             Invalidate(window->parent, &area, true);
         }
@@ -304,11 +308,12 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT fla
         Invalidate(window->parent, &old, true);
         InvalidateTree(window);
     }
+    const WindowRef ref(window);
     if (sized)
-        SendTo(window, WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->Width(), window->Height()));
-    if (moved && (window = FindWindow(hwnd)))
-        SendTo(window, WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
-    if ((flags & SWP_SHOWWINDOW) && FindWindow(hwnd))
+        ref.Send(WM_SIZE, SIZE_RESTORED, MAKELPARAM(window->Width(), window->Height()));
+    if (moved && (window = ref.Get()))
+        ref.Send(WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
+    if ((flags & SWP_SHOWWINDOW) && ref)
         ShowWindow(hwnd, SW_SHOW);
     return TRUE;
 }

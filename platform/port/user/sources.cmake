@@ -6,7 +6,6 @@ target_sources(varno_platform PRIVATE
     user/DialogTemplate.cpp
     user/EditControl.cpp
     user/Dialogs.cpp
-    user/FileDialogs.cpp
     user/Input.cpp
     user/MessageBox.cpp
     user/MessageQueue.cpp
@@ -16,5 +15,6 @@ target_sources(varno_platform PRIVATE
     user/Rects.cpp
     user/StaticControl.cpp
     user/WindowManager.cpp
+    user/WindowRef.cpp
     user/Windows.cpp
 )

@@ -6,7 +6,7 @@
 #include "FileDialog.h"
 #include "support/ModalScript.h"
 #include "support/SaverTestSupport.h"
-#include "user/FileDialogs.h"
+#include "commdlg/ChooserCommand.h"
 
 #include <gtest/gtest.h>
 
@@ -131,16 +131,37 @@ TEST_F(DesktopChooserTest, ABrokenChooserFallsBackToThePortsDialog) {
     EXPECT_EQ(script.Seen()[0].rfind("Open |", 0), 0u) << script.Seen()[0];
 }
 
+// With no chooser named, a chooser on the PATH and a display named, the headless backend
+// still has no desktop for a chooser's window: the port's own dialog asks.
+TEST_F(DesktopChooserTest, OnTheHeadlessBackendThePortsDialogAsks) {
+    ::unsetenv("VARNO_FILE_CHOOSER");
+    const char* oldDisplay = std::getenv("DISPLAY");
+    const std::string savedDisplay = oldDisplay ? oldDisplay : "";
+    SetEnv("DISPLAY", ":0");
+    ModalScript script;
+    script.Then(ModalScript::Press(IDCANCEL));
+    CFileDialog dialog(TRUE);
+    const INT_PTR result = dialog.DoModal();
+    if (oldDisplay != nullptr)
+        SetEnv("DISPLAY", savedDisplay);
+    else
+        ::unsetenv("DISPLAY");
+    EXPECT_EQ(result, IDCANCEL);
+    ASSERT_EQ(script.Seen().size(), 1u);
+    EXPECT_EQ(script.Seen()[0].rfind("Open |", 0), 0u) << script.Seen()[0];
+    EXPECT_TRUE(Arguments().empty()) << "the chooser ran";
+}
+
 TEST_F(DesktopChooserTest, KdialogTakesItsFiltersAsPatternsThenDescription) {
-    port::user::FileRequest request;
+    port::commdlg::FileRequest request;
     request.save = true;
     request.title = "Save As";
     request.initialDir = "/pictures";
-    request.filters = port::user::ParseFilterList("Bitmaps\0*.bmp\0All\0*.*\0");
+    request.filters = port::commdlg::ParseFilterList("Bitmaps\0*.bmp\0All\0*.*\0");
     const std::vector<std::string> expected = {"/usr/bin/kdialog", "--title",
                                                "Save As",          "--getsavefilename",
                                                "/pictures/",       "*.bmp *.BMP|Bitmaps\n*|All"};
-    EXPECT_EQ(port::user::DesktopChooserCommand("/usr/bin/kdialog", request), expected);
+    EXPECT_EQ(port::commdlg::DesktopChooserCommand("/usr/bin/kdialog", request), expected);
 }
 
 TEST_F(BuiltinDialogTest, TypedNameWithBackspaceAndDefaultExtension) {

@@ -62,6 +62,7 @@ public:
 
     // Backend
     const char* Name() const override { return "headless"; }
+    bool HasDesktop() const override { return false; }
     std::vector<Monitor> Monitors() override;
     uint32_t NowMs() override { return m_now; }
     NativeWindow CreateWindow(const NativeWindowSpec& desc) override;

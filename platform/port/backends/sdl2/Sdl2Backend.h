@@ -36,6 +36,7 @@ public:
     ~Sdl2Backend() override;
 
     const char* Name() const override { return "sdl2"; }
+    bool HasDesktop() const override { return true; }
     std::vector<Monitor> Monitors() override;
     uint32_t NowMs() override;
     NativeWindow CreateWindow(const NativeWindowSpec& desc) override;
