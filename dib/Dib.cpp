@@ -140,29 +140,5 @@ BOOL CDIB::IsWinDIB(const BITMAPINFOHEADER* pBIH) {
 }
 
 int CDIB::NumDIBColorEntries(const BITMAPINFO* pBmpInfo) {
-    const bool bCore = !IsWinDIB(&pBmpInfo->bmiHeader);
-    const WORD wBitCount = bCore ? reinterpret_cast<const BITMAPCOREHEADER*>(pBmpInfo)->bcBitCount
-                                 : pBmpInfo->bmiHeader.biBitCount;
-    int nDefault = 0;
-    switch (wBitCount) {
-        case 1:
-            nDefault = 2;
-            break;
-        case 4:
-            nDefault = 16;
-            break;
-        case 8:
-            nDefault = 256;
-            break;
-        default:
-            break;
-    }
-    int nColors = nDefault;
-    if (!bCore && pBmpInfo->bmiHeader.biClrUsed != 0) {
-        nColors = static_cast<int>(pBmpInfo->bmiHeader.biClrUsed);
-    }
-    if (nDefault != 0 && (nColors > nDefault || nColors < 0)) {
-        nColors = nDefault;
-    }
-    return nColors;
+    return DibLayout::ColorEntriesFor(pBmpInfo);
 }

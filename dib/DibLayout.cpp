@@ -1,7 +1,6 @@
 #include "DibLayout.h"
 
 #include "BitmapLimits.h"
-#include "Dib.h"
 
 #include <climits>
 
@@ -38,7 +37,7 @@ std::optional<DibLayout> DibLayout::FromHeader(const BITMAPINFOHEADER& header) {
                                static_cast<uint64_t>(nImageBytes), header.biClrUsed)) {
         return std::nullopt;  // the drawing layer would refuse to show it
     }
-    const int nColorCount = CDIB::NumDIBColorEntries(reinterpret_cast<const BITMAPINFO*>(&header));
+    const int nColorCount = ColorEntriesFor(reinterpret_cast<const BITMAPINFO*>(&header));
     if (nColorCount < 0 || nColorCount > kMaxColors) {
         return std::nullopt;
     }
@@ -50,4 +49,32 @@ std::optional<DibLayout> DibLayout::FromHeader(const BITMAPINFOHEADER& header) {
     layout.m_nImageBytes = static_cast<size_t>(nImageBytes);
     layout.m_nColorCount = nColorCount;
     return layout;
+}
+
+int DibLayout::ColorEntriesFor(const BITMAPINFO* pBmpInfo) {
+    const bool bCore = pBmpInfo->bmiHeader.biSize == sizeof(BITMAPCOREHEADER);
+    const WORD wBitCount = bCore ? reinterpret_cast<const BITMAPCOREHEADER*>(pBmpInfo)->bcBitCount
+                                 : pBmpInfo->bmiHeader.biBitCount;
+    int nDefault = 0;
+    switch (wBitCount) {
+        case 1:
+            nDefault = 2;
+            break;
+        case 4:
+            nDefault = 16;
+            break;
+        case 8:
+            nDefault = 256;
+            break;
+        default:
+            break;
+    }
+    int nColors = nDefault;
+    if (!bCore && pBmpInfo->bmiHeader.biClrUsed != 0) {
+        nColors = static_cast<int>(pBmpInfo->bmiHeader.biClrUsed);
+    }
+    if (nDefault != 0 && (nColors > nDefault || nColors < 0)) {
+        nColors = nDefault;
+    }
+    return nColors;
 }

@@ -29,6 +29,10 @@ public:
 
     static constexpr int kMaxColors = 256;
 
+    // Entries in the colour table after a header, either kind (core or Windows): the
+    // depth's full table, or fewer when the header says so; 0 for depths without a table.
+    static int ColorEntriesFor(const BITMAPINFO* pBmpInfo);
+
     // Bytes per stored row at any width and depth, without overflowing.
     static int64_t StrideFor(int nBitCount, int nWidth) {
         return (int64_t{nBitCount} * nWidth + 31) / 32 * 4;

@@ -26,7 +26,7 @@ public:
 private:
     HWND m_hWndHost;
     uint32_t m_settleMs;
-    CWnd* m_pShow = nullptr;  // deletes itself after its last message
+    CWnd* m_pShow = nullptr;    // deletes itself after its last message
     HWND m_hWndShow = nullptr;  // tells whether m_pShow is still there
     std::optional<ResizeWatch> m_resizeWatch;
 };

@@ -13,19 +13,14 @@
 #include "Palette.h"
 #include "Pen.h"
 #include "Region.h"
-#include "WindowDC.h"
+#include "Selection.h"
+#include "WindowTarget.h"
 
 #include <memory>
 #include <optional>
 #include <vector>
 
 namespace port::gdi {
-
-template <typename T>
-struct Selection {
-    HGDIOBJ handle = nullptr;
-    std::shared_ptr<T> object;
-};
 
 struct DcAttributes {
     Selection<Pen> pen;

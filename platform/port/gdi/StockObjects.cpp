@@ -1,7 +1,6 @@
 #include "StockObjects.h"
 
 #include "Brush.h"
-#include "DeviceContext.h"
 #include "Font.h"
 #include "Palette.h"
 #include "Pen.h"

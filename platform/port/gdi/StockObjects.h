@@ -3,13 +3,11 @@
 
 #include "Bitmap.h"
 #include "HandleTable.h"
+#include "Selection.h"
 
 #include <memory>
 
 namespace port::gdi {
-
-template <typename T>
-struct Selection;
 
 // The handle of GetStockObject's index, or null for an index this layer does not have.
 HGDIOBJ StockHandle(int index);

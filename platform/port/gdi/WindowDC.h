@@ -5,20 +5,9 @@
 // DC, to the update region). The user layer describes that target; GDI owns the DC.
 #pragma once
 
-#include "Win32Api.h"
-#include "backends/Surface.h"
-
-#include <pixman.h>
+#include "WindowTarget.h"
 
 namespace port::gdi {
-
-struct WindowTarget {
-    Surface* surface = nullptr;  // null: the DC is valid but draws nowhere
-    int originX = 0;             // client (0, 0) in surface coordinates
-    int originY = 0;
-    RECT visible = {0, 0, 0, 0};                // visible client area, surface coordinates
-    const pixman_region32_t* update = nullptr;  // paint DCs: update region, surface coordinates
-};
 
 // A DC on a window's client area (GetDC, BeginPaint). Released with DeleteWindowDC.
 HDC CreateWindowDC(HWND window, const WindowTarget& target);

@@ -121,7 +121,8 @@ void ObserveResourceLookups(std::function<void(const std::string& type, int id)>
         SetResourceLookupObserver(nullptr);
         return;
     }
-    SetResourceLookupObserver([observer = std::move(observer)](const std::string& type, const ResourceKey& name,
+    SetResourceLookupObserver([observer = std::move(observer)](const std::string& type,
+                                                               const ResourceKey& name,
                                                                bool) { observer(type, IdOf(name)); });
 }
 

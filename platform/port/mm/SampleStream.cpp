@@ -14,9 +14,9 @@ struct SampleStream::Converter {
 
 std::unique_ptr<SampleStream> SampleStream::Create(const AudioFormat& from, const AudioFormat& to,
                                                    std::string* whyNot) {
-    SDL_AudioStream* stream = SDL_NewAudioStream(
-        ToSdlSampleFormat(from.sampleFormat), static_cast<Uint8>(from.channels), from.rate,
-        ToSdlSampleFormat(to.sampleFormat), static_cast<Uint8>(to.channels), to.rate);
+    SDL_AudioStream* stream =
+        SDL_NewAudioStream(ToSdlSampleFormat(from.sampleFormat), static_cast<Uint8>(from.channels), from.rate,
+                           ToSdlSampleFormat(to.sampleFormat), static_cast<Uint8>(to.channels), to.rate);
     if (stream == nullptr) {
         if (whyNot)
             *whyNot = SDL_GetError();
