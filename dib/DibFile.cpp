@@ -3,6 +3,7 @@
 #include "Dib.h"
 
 #include "Archive.h"
+#include "ByteOrder.h"
 #include "DibLayout.h"
 #include "File.h"
 #include "FileDialog.h"
@@ -32,21 +33,14 @@ bool ReadExactly(CFile& file, void* pBuffer, UINT nCount) {
     return file.Read(pBuffer, nCount) == nCount;
 }
 
-template <class T>
-T LittleEndianAt(const BYTE* pBytes) {
-    T value;
-    std::memcpy(&value, pBytes, sizeof(value));
-    return value;
-}
-
 bool ReadFileHeader(CFile& file, FileHeader* pHeader) {
     BYTE bytes[kFileHeaderBytes];
     if (!ReadExactly(file, bytes, sizeof(bytes))) {
         return false;
     }
-    pHeader->bfType = LittleEndianAt<WORD>(bytes);
-    pHeader->bfSize = LittleEndianAt<DWORD>(bytes + 2);
-    pHeader->bfOffBits = LittleEndianAt<DWORD>(bytes + 10);
+    pHeader->bfType = byte_order::LoadU16(bytes);
+    pHeader->bfSize = byte_order::LoadU32(bytes + 2);
+    pHeader->bfOffBits = byte_order::LoadU32(bytes + 10);
     return pHeader->bfType == kBitmapSignature;
 }
 
@@ -68,7 +62,7 @@ bool ReadInfoHeader(CFile& file, BITMAPINFOHEADER* pHeader, bool* pbCore) {
     if (!ReadExactly(file, bytes, sizeof(DWORD))) {
         return false;
     }
-    const DWORD dwSize = LittleEndianAt<DWORD>(bytes);
+    const DWORD dwSize = byte_order::LoadU32(bytes);
     *pbCore = dwSize == sizeof(BITMAPCOREHEADER);
     if (!*pbCore && dwSize != sizeof(BITMAPINFOHEADER)) {
         return false;
@@ -195,8 +189,8 @@ BOOL CDIB::SaveToFile(CFile& file) {
     const DWORD dwImageBytes = static_cast<DWORD>(GetStorageWidth()) * static_cast<DWORD>(GetHeight());
     BYTE fileHeader[kFileHeaderBytes] = {'B', 'M'};
     const DWORD dwFileSize = dwImageBytes + kSavedOffBits;
-    std::memcpy(fileHeader + 2, &dwFileSize, sizeof(dwFileSize));
-    std::memcpy(fileHeader + 10, &kSavedOffBits, sizeof(kSavedOffBits));
+    byte_order::StoreU32(fileHeader + 2, dwFileSize);
+    byte_order::StoreU32(fileHeader + 10, kSavedOffBits);
     file.Write(fileHeader, sizeof(fileHeader));
     file.Write(m_pBMI, kHeaderBlockBytes);
     file.Write(m_pBits, dwImageBytes);

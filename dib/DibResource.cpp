@@ -2,6 +2,7 @@
 // straight out of the module's bytes.
 #include "Dib.h"
 
+#include "ByteOrder.h"
 #include "DibLayout.h"
 #include "HeapBlock.h"
 
@@ -39,8 +40,7 @@ std::optional<size_t> PixelOffset(const ResourceBytes& bytes, const DibLayout& l
     if (bytes.nSize < kTableOffset + layout.ColorCount() * sizeof(RGBQUAD)) {
         return std::nullopt;
     }
-    uint32_t nOffBits = 0;
-    std::memcpy(&nOffBits, bytes.pData + kOffBitsOffset, sizeof(nOffBits));
+    const uint32_t nOffBits = byte_order::LoadU32(bytes.pData + kOffBitsOffset);
     if (nOffBits > bytes.nSize || bytes.nSize - nOffBits < layout.ImageBytes()) {
         return std::nullopt;
     }

@@ -16,13 +16,13 @@
 // Clips are recognised by their loudness envelopes (RMS per 10 ms), which survive the
 // resampling and channel conversion between a clip and the device; each clip's opening
 // is slid along the recording and placed where the two agree best.
+#include "ByteReader.h"
 #include "Win32Api.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -88,14 +88,6 @@ struct Options {
     std::exit(2);
 }
 
-uint16_t ReadU16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
-uint32_t ReadU32(const uint8_t* p) {
-    return ReadU16(p) | (static_cast<uint32_t>(ReadU16(p + 2)) << 16);
-}
-
 std::vector<uint8_t> ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -124,7 +116,7 @@ Loudness ReadRecording(const std::string& path) {
     std::vector<double> mono(frames);
     for (size_t f = 0; f < frames; ++f) {
         const uint8_t* frame = bytes.data() + f * kDeviceFrameBytes;
-        mono[f] = (static_cast<int16_t>(ReadU16(frame)) + static_cast<int16_t>(ReadU16(frame + 2))) / 65536.0;
+        mono[f] = (byte_order::LoadI16(frame) + byte_order::LoadI16(frame + 2)) / 65536.0;
     }
     const std::vector<double> sums = RunningSquares(mono);
     const size_t msFrames = kDeviceRate / 1000;
@@ -138,27 +130,31 @@ Loudness ReadRecording(const std::string& path) {
 // The clip's samples, scaled to -1..1, from the RIFF file that the resource holds.
 std::vector<double> DecodeClip(int id, const uint8_t* riff, size_t size, int* rate) {
     const std::string name = "WAVE resource " + std::to_string(id);
-    if (size < 12 || std::memcmp(riff, "RIFF", 4) != 0 || std::memcmp(riff + 8, "WAVE", 4) != 0)
+    ByteReader file(riff, size);
+    if (size < 12 || !file.TagAt(0, "RIFF") || !file.TagAt(8, "WAVE"))
         Usage(name + " is not a RIFF/WAVE file");
     int bits = 0, channels = 0;
-    for (size_t at = 12; at + 8 <= size;) {
-        const uint32_t length = ReadU32(riff + at + 4);
-        const uint8_t* body = riff + at + 8;
-        if (length > size - at - 8)
+    file.Skip(12);
+    while (file.Remaining() >= 8) {
+        const size_t at = file.Offset();
+        file.Skip(4);
+        const uint32_t length = file.U32();
+        ByteReader body = file.Slice(file.Offset(), length);
+        if (!file.Skip(length))
             break;
-        if (std::memcmp(riff + at, "fmt ", 4) == 0 && length >= 16) {
-            channels = ReadU16(body + 2);
-            *rate = static_cast<int>(ReadU32(body + 4));
-            bits = ReadU16(body + 14);
-        } else if (std::memcmp(riff + at, "data", 4) == 0) {
+        if (file.TagAt(at, "fmt ") && length >= 16) {
+            channels = body.U16At(2).value();
+            *rate = static_cast<int>(body.U32At(4).value());
+            bits = body.U16At(14).value();
+        } else if (file.TagAt(at, "data")) {
             if (bits != 8 || channels != 1 || *rate <= 0)
                 Usage(name + " is not 8-bit mono PCM");
             std::vector<double> samples(length);
             for (uint32_t i = 0; i < length; ++i)
-                samples[i] = (body[i] - 128) / 128.0;
+                samples[i] = (body.Data()[i] - 128) / 128.0;
             return samples;
         }
-        at += 8 + length + (length & 1);
+        file.Skip(length & 1);
     }
     Usage(name + " has no data chunk after a format chunk");
 }

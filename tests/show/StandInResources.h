@@ -3,15 +3,18 @@
 // the object goes.
 #pragma once
 
+#include "ResourceBlockBuilder.h"
+#include "ScopedModuleResources.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace varno_test {
 
 class StandInResources {
 public:
-    StandInResources();
-    ~StandInResources();
+    StandInResources() = default;
     StandInResources(const StandInResources&) = delete;
     StandInResources& operator=(const StandInResources&) = delete;
 
@@ -21,7 +24,8 @@ public:
     bool Install();
 
 private:
-    std::vector<uint8_t> m_block;
+    ResourceBlockBuilder m_block;
+    std::unique_ptr<ScopedModuleResources> m_installed;
 };
 
 // A whole bitmap file of a 24-bit image: a sound picture, but one without a colour table

@@ -1,5 +1,6 @@
 // Bitmaps, blits and DIB transfers.
 #include "BitmapPixels.h"
+#include "ByteOrder.h"
 #include "Diagnostics.h"
 #include "GdiCalls.h"
 #include "Painting.h"
@@ -7,7 +8,6 @@
 #include "Raster.h"
 
 #include <algorithm>
-#include <cstring>
 #include <vector>
 
 using namespace port::gdi;
@@ -118,8 +118,7 @@ HBITMAP WINAPI CreateBitmap(int nWidth, int nHeight, UINT nPlanes, UINT nBitCoun
             if (nBitCount == 1) {
                 out[column] = ((in[column >> 3] >> (7 - (column & 7))) & 1) ? 0xFFFFFFFFu : kOpaque;
             } else {
-                uint32_t value;
-                std::memcpy(&value, in + size_t(column) * 4, 4);
+                uint32_t value = byte_order::LoadU32(in + size_t(column) * 4);
                 out[column] = kOpaque | (value & 0xFFFFFF);
             }
         }

@@ -1,12 +1,12 @@
 #include "DibView.h"
 
 #include "BitmapLimits.h"
+#include "ByteOrder.h"
 #include "Diagnostics.h"
 #include "PixelColor.h"
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 
 namespace port::gdi {
 
@@ -91,8 +91,7 @@ bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, 
     size_t usable = std::min<size_t>(tableCount, m_bitCount <= 8 ? (size_t(1) << m_bitCount) : 256);
     for (size_t i = 0; i < usable; ++i) {
         if (usage == DIB_PAL_COLORS) {
-            WORD index;
-            std::memcpy(&index, table + i * 2, 2);
+            WORD index = byte_order::LoadU16(table + i * 2);
             const PALETTEENTRY* entry =
                 palette && index < palette->Count() ? &palette->Entry(index) : nullptr;
             m_colors[i] = entry ? PixelFromRgb(entry->peRed, entry->peGreen, entry->peBlue) : kOpaque;
@@ -123,7 +122,7 @@ void DibView::ReadRow(const uint8_t* bits, int storedRow, int x, int count, uint
             break;
         case 16:
             for (int i = 0, c = x; i < count; ++i, ++c)
-                out[i] = Pixel555(uint16_t(row[c * 2] | (row[c * 2 + 1] << 8)));
+                out[i] = Pixel555(byte_order::LoadU16(row + c * 2));
             break;
         default: {
             size_t step = size_t(m_bitCount / 8);  // 24 or 32 bits: blue, green, red first

@@ -1,5 +1,6 @@
 #include "ModuleResources.h"
 
+#include "ByteReader.h"
 #include "Win32Api.h"
 
 #include <algorithm>
@@ -28,13 +29,6 @@ ResourceTable& Table() {
     return table;
 }
 
-uint32_t ReadU32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
-}
-uint16_t ReadU16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-
 std::string Upper(std::string s) {
     for (char& c : s)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -42,60 +36,54 @@ std::string Upper(std::string s) {
 }
 
 // Reads a type or name field of an entry header: 0xFFFF and an ordinal, or a
-// zero-terminated UTF-16 string. Advances `offset`; false when it runs past `end`.
-bool ReadKey(const uint8_t* base, size_t end, size_t& offset, ResourceKey& key) {
-    if (offset + 2 > end)
-        return false;
-    if (ReadU16(base + offset) == 0xFFFF) {
-        if (offset + 4 > end)
-            return false;
+// zero-terminated UTF-16 string. False when the header ends first.
+bool ReadKey(ByteReader& header, ResourceKey& key) {
+    uint16_t first = header.U16();
+    if (first == 0xFFFF) {
         key.isId = true;
-        key.id = ReadU16(base + offset + 2);
-        offset += 4;
-        return true;
+        key.id = header.U16();
+        return header.ok();
     }
     key.isId = false;
     key.name.clear();
-    for (;;) {
-        if (offset + 2 > end)
-            return false;
-        uint16_t ch = ReadU16(base + offset);
-        offset += 2;
-        if (ch == 0)
-            break;
+    for (uint16_t ch = first; header.ok() && ch != 0; ch = header.U16())
         key.name.push_back(ch < 0x80 ? static_cast<char>(ch) : '?');
-    }
     key.name = Upper(key.name);
-    return true;
+    return header.ok();
 }
 
 size_t AlignUp4(size_t n) {
     return (n + 3) & ~size_t(3);
 }
 
+// Each entry starts on a 32-bit boundary of the block, so aligning inside its header is
+// aligning in the block.
 bool ParseResourceFile(const uint8_t* base, size_t size, std::vector<ResourceEntry>& out) {
+    const ByteReader block(base, size);
     size_t offset = 0;
-    while (offset + 8 <= size) {
-        uint32_t dataSize = ReadU32(base + offset);
-        uint32_t headerSize = ReadU32(base + offset + 4);
-        if (headerSize < 8 || offset + headerSize > size || dataSize > size - offset - headerSize)
+    while (block.Has(offset, 8)) {
+        ByteReader entryBytes = block.Slice(offset, size - offset);
+        uint32_t dataSize = entryBytes.U32();
+        uint32_t headerSize = entryBytes.U32();
+        if (headerSize < 8 || !entryBytes.Has(headerSize, dataSize))
             return false;
-        size_t headerEnd = offset + headerSize;
-        size_t cursor = offset + 8;
+        ByteReader header = block.Slice(offset, headerSize);
+        header.Skip(8);
         ResourceEntry entry;
-        if (!ReadKey(base, headerEnd, cursor, entry.type) || !ReadKey(base, headerEnd, cursor, entry.name))
+        if (!ReadKey(header, entry.type) || !ReadKey(header, entry.name))
             return false;
-        cursor = AlignUp4(cursor);
-        // DataVersion (4), MemoryFlags (2), LanguageId (2), Version (4), Characteristics (4).
-        if (cursor + 16 > headerEnd)
+        header.AlignTo(4);
+        header.Skip(4 + 2);  // DataVersion, MemoryFlags
+        entry.language = header.U16();
+        header.Skip(4 + 4);  // Version, Characteristics
+        if (!header.ok())
             return false;
-        entry.language = ReadU16(base + cursor + 6);
-        entry.data.bytes = base + headerEnd;
+        entry.data.bytes = base + offset + headerSize;
         entry.data.size = dataSize;
         // The file starts with an empty entry (type 0, name 0) that marks it as 32-bit.
         if (!(entry.type.isId && entry.type.id == 0))
             out.push_back(entry);
-        offset = AlignUp4(headerEnd + dataSize);
+        offset = AlignUp4(offset + headerSize + dataSize);
     }
     return true;
 }

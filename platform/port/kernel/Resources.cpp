@@ -1,10 +1,9 @@
 // Resource lookup by type and integer id (or name), served from the module's compiled
 // resources. HRSRC and HGLOBAL are addresses inside that table; resource memory belongs
 // to the module and is never freed.
+#include "ByteReader.h"
 #include "ModuleResources.h"
 #include "Win32Api.h"
-
-#include <cstring>
 
 namespace {
 
@@ -74,19 +73,14 @@ int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax)
     if (block == nullptr)
         return 0;
     const port::ResourceData* data = FromHandle(block);
-    const uint8_t* p = data->bytes;
-    const uint8_t* end = data->bytes + data->size;
-    for (UINT index = 0; index < (id & 15); ++index) {
-        if (p + 2 > end)
-            return 0;
-        unsigned length = p[0] | (p[1] << 8);
-        p += 2 + 2 * size_t(length);
-    }
-    if (p + 2 > end)
+    ByteReader strings(data->bytes, data->size);
+    for (UINT index = 0; index < (id & 15); ++index)
+        strings.Skip(2 * size_t(strings.U16()));
+    unsigned length = strings.U16();
+    if (!strings.ok())
         return 0;
-    unsigned length = p[0] | (p[1] << 8);
-    p += 2;
-    if (length == 0 || p + 2 * size_t(length) > end) {
+    const uint8_t* units = strings.Take(2 * size_t(length));
+    if (length == 0 || units == nullptr) {
         SetLastError(ERROR_RESOURCE_NAME_NOT_FOUND);
         return 0;
     }
@@ -94,7 +88,7 @@ int WINAPI LoadStringA(HINSTANCE instance, UINT id, LPSTR buffer, int bufferMax)
         return 0;
     int copied = 0;
     for (; copied < int(length) && copied < bufferMax - 1; ++copied) {
-        unsigned unit = p[2 * copied] | (p[2 * copied + 1] << 8);
+        unsigned unit = byte_order::LoadU16(units + 2 * copied);
         buffer[copied] = unit < 0x100 ? static_cast<char>(unit) : '?';
     }
     buffer[copied] = 0;

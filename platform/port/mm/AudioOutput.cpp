@@ -1,5 +1,6 @@
 #include "AudioOutput.h"
 
+#include "ByteOrder.h"
 #include "ClipMixer.h"
 #include "SdlAudioSink.h"
 #include "WaveClip.h"
@@ -12,10 +13,6 @@
 namespace port::mm {
 namespace {
 
-uint32_t ReadU32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
-}
-
 // How many bytes from `clip` on may be read. Inside a module resource, up to the
 // resource's end; elsewhere the caller vouches for the length in the RIFF header, as
 // callers of the system's own player do.
@@ -24,7 +21,7 @@ size_t ReadableBytes(const uint8_t* clip) {
         return static_cast<size_t>(resource->bytes + resource->size - clip);
     if (std::memcmp(clip, "RIFF", 4) != 0)
         return 4;
-    return 8 + static_cast<size_t>(ReadU32(clip + 4));
+    return 8 + static_cast<size_t>(byte_order::LoadU32(clip + 4));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "WaveClip.h"
 
-#include <cstring>
+#include "ByteReader.h"
 
 namespace port::mm {
 namespace {
@@ -12,17 +12,6 @@ constexpr uint32_t kLowestRate = 1000;
 constexpr uint32_t kHighestRate = 192000;
 constexpr size_t kRiffHeaderBytes = 12;
 constexpr size_t kChunkHeaderBytes = 8;
-constexpr uint32_t kPcmFormatBytes = 16;
-
-uint16_t ReadU16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-uint32_t ReadU32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
-}
-bool TagIs(const uint8_t* p, const char* tag) {
-    return std::memcmp(p, tag, 4) == 0;
-}
 
 bool Reject(std::string* whyNot, std::string reason) {
     if (whyNot)
@@ -35,6 +24,14 @@ struct ChunkView {
     uint32_t size = 0;
 };
 
+struct PcmFields {
+    uint16_t formatTag = 0;
+    uint16_t channels = 0;
+    uint32_t rate = 0;
+    uint16_t blockAlign = 0;
+    uint16_t bits = 0;
+};
+
 struct WaveChunks {
     ChunkView format;
     ChunkView data;
@@ -43,21 +40,21 @@ struct WaveChunks {
 // Walks the chunks that follow "WAVE" and keeps the first "fmt " and "data"; every other
 // chunk ("fact", lists) is skipped. A chunk must fit in what is left of the file; the pad
 // byte after an odd-sized chunk may be missing at the very end, as writers often leave it.
-bool FindChunks(const uint8_t* p, size_t size, WaveChunks& chunks, std::string* whyNot) {
-    size_t offset = 0;
-    while (size - offset >= kChunkHeaderBytes) {
-        const uint8_t* header = p + offset;
-        uint32_t chunkSize = ReadU32(header + 4);
-        if (chunkSize > size - offset - kChunkHeaderBytes)
+bool FindChunks(ByteReader body, WaveChunks& chunks, std::string* whyNot) {
+    while (body.Remaining() >= kChunkHeaderBytes) {
+        const size_t header = body.Offset();
+        body.Skip(4);  // the tag
+        uint32_t chunkSize = body.U32();
+        const uint8_t* chunk = body.Take(chunkSize);
+        if (chunk == nullptr)
             return Reject(whyNot, "a chunk runs past the end of the file");
-        ChunkView view{header + kChunkHeaderBytes, chunkSize};
-        if (TagIs(header, "fmt ") && chunks.format.body == nullptr)
+        ChunkView view{chunk, chunkSize};
+        if (body.TagAt(header, "fmt ") && chunks.format.body == nullptr)
             chunks.format = view;
-        else if (TagIs(header, "data") && chunks.data.body == nullptr)
+        else if (body.TagAt(header, "data") && chunks.data.body == nullptr)
             chunks.data = view;
-        offset += kChunkHeaderBytes + chunkSize;
-        if (chunkSize % 2 != 0 && offset < size)
-            ++offset;
+        if (chunkSize % 2 != 0 && body.Remaining() > 0)
+            body.Skip(1);
     }
     if (chunks.format.body == nullptr)
         return Reject(whyNot, "no \"fmt \" chunk");
@@ -66,44 +63,55 @@ bool FindChunks(const uint8_t* p, size_t size, WaveChunks& chunks, std::string* 
     return true;
 }
 
-// The RIFF header: the body that its length announces, which must lie inside `available`.
-bool ReadRiffBody(const uint8_t* riff, size_t available, ChunkView& body, std::string* whyNot) {
-    if (available < 4 || !TagIs(riff, "RIFF"))
+// The RIFF header: the body that its length announces, which must lie inside the clip.
+bool ReadRiffBody(ByteReader riff, ByteReader& body, std::string* whyNot) {
+    if (!riff.TagAt(0, "RIFF"))
         return Reject(whyNot, "not a RIFF file");
-    if (available < kRiffHeaderBytes)
+    if (riff.Size() < kRiffHeaderBytes)
         return Reject(whyNot, "shorter than a RIFF header");
-    if (!TagIs(riff + 8, "WAVE"))
+    if (!riff.TagAt(8, "WAVE"))
         return Reject(whyNot, "not a WAVE file");
-    uint32_t riffSize = ReadU32(riff + 4);
-    if (riffSize < 4 || riffSize > available - 8)
+    riff.Skip(4);
+    uint32_t riffSize = riff.U32();
+    if (riffSize < 4 || riffSize > riff.Size() - 8)
         return Reject(whyNot, "the RIFF length (" + std::to_string(riffSize) + ") does not fit the " +
-                                  std::to_string(available) + " bytes of the clip");
-    body = {riff + kRiffHeaderBytes, riffSize - 4};
+                                  std::to_string(riff.Size()) + " bytes of the clip");
+    body = riff.Slice(kRiffHeaderBytes, riffSize - 4);
     return true;
+}
+
+// The fields of the "fmt " chunk that decide whether and how the clip plays; empty when
+// the chunk is too short to hold them.
+std::optional<PcmFields> ReadFormat(const ChunkView& format) {
+    ByteReader fmt(format.body, format.size);
+    PcmFields fields;
+    fields.formatTag = fmt.U16();
+    fields.channels = fmt.U16();
+    fields.rate = fmt.U32();
+    fmt.Skip(4);  // bytes per second
+    fields.blockAlign = fmt.U16();
+    fields.bits = fmt.U16();
+    if (!fmt.ok())
+        return std::nullopt;
+    return fields;
 }
 
 // What keeps the clip from playing, or empty when it can play: only plain PCM that an
 // audio stream converts, with at least one whole frame of samples.
-std::string FormatProblem(const WaveChunks& chunks) {
-    if (chunks.format.size < kPcmFormatBytes)
+std::string FormatProblem(const std::optional<PcmFields>& format, const ChunkView& data) {
+    if (!format)
         return "the \"fmt \" chunk is too short";
-    const uint8_t* fmt = chunks.format.body;
-    uint16_t formatTag = ReadU16(fmt);
-    uint16_t channels = ReadU16(fmt + 2);
-    uint32_t rate = ReadU32(fmt + 4);
-    uint16_t blockAlign = ReadU16(fmt + 12);
-    uint16_t bits = ReadU16(fmt + 14);
-    if (formatTag != kFormatPcm)
-        return "format tag " + std::to_string(formatTag) + " is not PCM";
-    if (channels < 1 || channels > 2)
-        return std::to_string(channels) + " channels (1 or 2 are played)";
-    if (bits != 8 && bits != 16)
-        return std::to_string(bits) + " bits per sample (8 or 16 are played)";
-    if (rate < kLowestRate || rate > kHighestRate)
-        return "sample rate " + std::to_string(rate) + " Hz";
-    if (blockAlign != channels * bits / 8)
-        return "block alignment " + std::to_string(blockAlign) + " does not match the format";
-    if (chunks.data.size < blockAlign)
+    if (format->formatTag != kFormatPcm)
+        return "format tag " + std::to_string(format->formatTag) + " is not PCM";
+    if (format->channels < 1 || format->channels > 2)
+        return std::to_string(format->channels) + " channels (1 or 2 are played)";
+    if (format->bits != 8 && format->bits != 16)
+        return std::to_string(format->bits) + " bits per sample (8 or 16 are played)";
+    if (format->rate < kLowestRate || format->rate > kHighestRate)
+        return "sample rate " + std::to_string(format->rate) + " Hz";
+    if (format->blockAlign != format->channels * format->bits / 8)
+        return "block alignment " + std::to_string(format->blockAlign) + " does not match the format";
+    if (data.size < format->blockAlign)
         return "no samples";
     return {};
 }
@@ -111,22 +119,22 @@ std::string FormatProblem(const WaveChunks& chunks) {
 }  // namespace
 
 std::optional<WaveClip> WaveClip::Parse(const uint8_t* riff, size_t available, std::string* whyNot) {
-    ChunkView body;
+    ByteReader body;
     WaveChunks chunks;
-    if (riff == nullptr || !ReadRiffBody(riff, available, body, whyNot) ||
-        !FindChunks(body.body, body.size, chunks, whyNot))
+    if (riff == nullptr || !ReadRiffBody(ByteReader(riff, available), body, whyNot) ||
+        !FindChunks(body, chunks, whyNot))
         return std::nullopt;
-    std::string problem = FormatProblem(chunks);
+    std::optional<PcmFields> format = ReadFormat(chunks.format);
+    std::string problem = FormatProblem(format, chunks.data);
     if (!problem.empty()) {
         Reject(whyNot, problem);
         return std::nullopt;
     }
 
-    const uint8_t* fmt = chunks.format.body;
     WaveClip clip;
-    clip.m_channels = ReadU16(fmt + 2);
-    clip.m_sampleRate = static_cast<int>(ReadU32(fmt + 4));
-    clip.m_bitsPerSample = ReadU16(fmt + 14);
+    clip.m_channels = format->channels;
+    clip.m_sampleRate = static_cast<int>(format->rate);
+    clip.m_bitsPerSample = format->bits;
     clip.m_samples = chunks.data.body;
     clip.m_sampleBytes = chunks.data.size - chunks.data.size % clip.FrameBytes();
     return clip;

@@ -1,9 +1,9 @@
 // Cursors: the arrow, and cursors from the program's resources. The port shows the
 // desktop's own pointer; a cursor whose every pixel is transparent hides it.
+#include "ByteReader.h"
 #include "UserInternal.h"
 
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 using namespace port;
@@ -31,23 +31,18 @@ HCURSOR ToHandle(CursorObject* cursor) {
     return reinterpret_cast<HCURSOR>(cursor);
 }
 
-uint16_t U16(const uint8_t* p) {
-    return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-uint32_t U32(const uint8_t* p) {
-    return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
-}
-
 // A cursor image is a hot spot, then a 1-bit DIB twice the cursor's height: the XOR mask
 // followed by the AND mask. It is invisible when AND is all ones and XOR all zeros.
 bool ImageIsBlank(const uint8_t* bytes, size_t size) {
     if (size < 4 + 40)
         return false;
-    const uint8_t* dib = bytes + 4;
-    uint32_t headerSize = U32(dib);
-    int32_t width = static_cast<int32_t>(U32(dib + 4));
-    int32_t doubleHeight = static_cast<int32_t>(U32(dib + 8));
-    uint16_t bits = U16(dib + 14);
+    ByteReader image(bytes, size);
+    image.Skip(4);  // hot spot
+    uint32_t headerSize = image.U32();
+    int32_t width = image.I32();
+    int32_t doubleHeight = image.I32();
+    image.Skip(2);  // planes
+    uint16_t bits = image.U16();
     if (headerSize < 40 || bits != 1 || width <= 0 || width > 256 || doubleHeight <= 0 || doubleHeight > 512)
         return false;
     size_t stride = ((size_t(width) + 31) / 32) * 4;
@@ -73,11 +68,13 @@ bool LoadGroup(WORD groupId, CursorObject* out) {
     HRSRC group = FindResourceA(nullptr, MAKEINTRESOURCEA(groupId), RT_GROUP_CURSOR);
     if (group == nullptr)
         return false;
-    const uint8_t* dir = static_cast<const uint8_t*>(LockResource(LoadResource(nullptr, group)));
-    DWORD dirSize = SizeofResource(nullptr, group);
-    if (dirSize < 6 + 14 || U16(dir + 4) == 0)
+    ByteReader dir(LockResource(LoadResource(nullptr, group)), SizeofResource(nullptr, group));
+    dir.Skip(4);  // reserved, type
+    WORD imageCount = dir.U16();
+    dir.Skip(12);  // the first image's size, planes, depth and byte count
+    WORD imageId = dir.U16();
+    if (!dir.ok() || imageCount == 0)
         return false;
-    WORD imageId = U16(dir + 6 + 12);
     HRSRC image = FindResourceA(nullptr, MAKEINTRESOURCEA(imageId), RT_CURSOR);
     if (image == nullptr)
         return false;

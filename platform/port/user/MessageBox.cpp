@@ -1,5 +1,6 @@
 // Message boxes: a small dialog made from a template built in memory, with the text and
 // the buttons the type asks for.
+#include "DialogTemplateWriter.h"
 #include "Win32Api.h"
 
 #include <algorithm>
@@ -7,44 +8,9 @@
 #include <string>
 #include <vector>
 
+using port::user::DialogTemplateWriter;
+
 namespace {
-
-class TemplateWriter {
-public:
-    void U16(uint16_t v) {
-        m_bytes.push_back(static_cast<uint8_t>(v));
-        m_bytes.push_back(static_cast<uint8_t>(v >> 8));
-    }
-    void U32(uint32_t v) {
-        U16(static_cast<uint16_t>(v));
-        U16(static_cast<uint16_t>(v >> 16));
-    }
-    void String(const std::string& s) {
-        for (char c : s)
-            U16(static_cast<unsigned char>(c));
-        U16(0);
-    }
-    void Align4() {
-        while (m_bytes.size() % 4)
-            m_bytes.push_back(0);
-    }
-    void Item(DWORD style, int x, int y, int cx, int cy, int id, WORD classAtom, const std::string& text) {
-        Align4();
-        U32(style | WS_CHILD | WS_VISIBLE);
-        U32(0);
-        for (int v : {x, y, cx, cy})
-            U16(static_cast<uint16_t>(v));
-        U16(static_cast<uint16_t>(id));
-        U16(0xFFFF);
-        U16(classAtom);
-        String(text);
-        U16(0);
-    }
-    std::vector<uint8_t>& Bytes() { return m_bytes; }
-
-private:
-    std::vector<uint8_t> m_bytes;
-};
 
 struct ButtonSpec {
     int id;
@@ -109,17 +75,8 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
     int textHeight = static_cast<int>(lines) * 8;
     int height = textHeight + 14 + 14 + 12;
 
-    TemplateWriter t;
-    t.U32(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | WS_VISIBLE);
-    t.U32(0);
-    t.U16(static_cast<uint16_t>(1 + buttons.size()));
-    for (int v : {0, 0, width, height})
-        t.U16(static_cast<uint16_t>(v));
-    t.U16(0);  // no menu
-    t.U16(0);  // default class
-    t.String(caption ? caption : "Error");
-    t.U16(8);
-    t.String("MS Sans Serif");
+    DialogTemplateWriter t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | WS_VISIBLE, 0, 0,
+                           width, height, caption ? caption : "Error");
     t.Item(SS_LEFT, 10, 8, width - 20, textHeight, -1, 0x82, body);
     int x = (width - buttonsWidth) / 2 + 2;
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -127,9 +84,7 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
         t.Item(style, x + static_cast<int>(i) * 54, textHeight + 14, 50, 14, buttons[i].id, 0x80,
                buttons[i].text);
     }
-    INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr),
-                                             reinterpret_cast<LPCDLGTEMPLATEA>(t.Bytes().data()), owner,
-                                             MessageBoxProc, 0);
+    INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.Get(), owner, MessageBoxProc, 0);
     return result > 0 ? static_cast<int>(result) : 0;
 }
 

@@ -4,6 +4,7 @@ target_sources(varno_platform PRIVATE
     user/Cursors.cpp
     user/DefWindowProc.cpp
     user/DialogTemplate.cpp
+    user/DialogTemplateWriter.cpp
     user/EditControl.cpp
     user/Dialogs.cpp
     user/Input.cpp

@@ -1,6 +1,7 @@
 // Compares the two BMP files of the drawing script; on a difference writes actual (port),
 // expected (Windows) and diff PNGs and reports how many pixels differ and where.
 #include "../PixelCanvas.h"
+#include "ByteOrder.h"
 
 #include <cstdio>
 #include <fstream>
@@ -14,9 +15,7 @@ bool ReadBmp(const char* path, int* width, int* height, std::vector<uint32_t>* p
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.size() < 54)
         return false;
-    auto read32 = [&](size_t at) {
-        return uint32_t(bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24);
-    };
+    auto read32 = [&](size_t at) { return byte_order::LoadU32(bytes.data() + at); };
     uint32_t offset = read32(10);
     *width = int(read32(18));
     *height = int(read32(22));

@@ -1,5 +1,7 @@
 #include "BitmapBytes.h"
 
+#include "ByteWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,21 +23,6 @@ size_t StrideOf(int width, int bitCount) {
     return (size_t(width) * size_t(bitCount) + 31) / 32 * 4;
 }
 
-void PutU16(Bytes& bytes, size_t offset, uint16_t value) {
-    bytes[offset] = static_cast<uint8_t>(value);
-    bytes[offset + 1] = static_cast<uint8_t>(value >> 8);
-}
-
-void PutU32(Bytes& bytes, size_t offset, uint32_t value) {
-    PutU16(bytes, offset, static_cast<uint16_t>(value));
-    PutU16(bytes, offset + 2, static_cast<uint16_t>(value >> 16));
-}
-
-uint32_t GetU32(const Bytes& bytes, size_t offset) {
-    return bytes[offset] | bytes[offset + 1] << 8 | bytes[offset + 2] << 16 |
-           uint32_t(bytes[offset + 3]) << 24;
-}
-
 Bytes MakeBitmapFile(const BitmapSpec& desc) {
     const int defaultEntries = desc.bitCount <= 8 ? 1 << desc.bitCount : 0;
     const int entries = desc.tableEntries >= 0 ? desc.tableEntries : defaultEntries;
@@ -43,36 +30,41 @@ Bytes MakeBitmapFile(const BitmapSpec& desc) {
     const size_t entryBytes = desc.core ? 3 : 4;
     const size_t offBits = 14 + headerBytes + size_t(entries) * entryBytes;
     const size_t imageBytes = StrideOf(desc.width, desc.bitCount) * size_t(desc.height);
-    Bytes bytes(offBits + imageBytes, 0);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    PutU32(bytes, kAtFileSize, static_cast<uint32_t>(bytes.size()));
-    PutU32(bytes, kAtOffBits, static_cast<uint32_t>(offBits));
-    PutU32(bytes, kAtHeaderSize, static_cast<uint32_t>(headerBytes));
+    ByteWriter file;
+    file.Tag("BM");
+    file.U32(static_cast<uint32_t>(offBits + imageBytes));
+    file.U32(0);  // reserved
+    file.U32(static_cast<uint32_t>(offBits));
+    file.U32(static_cast<uint32_t>(headerBytes));
     if (desc.core) {
-        PutU16(bytes, 18, static_cast<uint16_t>(desc.width));
-        PutU16(bytes, 20, static_cast<uint16_t>(desc.height));
-        PutU16(bytes, 22, 1);
-        PutU16(bytes, 24, static_cast<uint16_t>(desc.bitCount));
+        file.U16(static_cast<uint16_t>(desc.width));
+        file.U16(static_cast<uint16_t>(desc.height));
+        file.U16(1);
+        file.U16(static_cast<uint16_t>(desc.bitCount));
     } else {
-        PutU32(bytes, kAtWidth, static_cast<uint32_t>(desc.width));
-        PutU32(bytes, kAtHeight, static_cast<uint32_t>(desc.height));
-        PutU16(bytes, 26, 1);
-        PutU16(bytes, kAtBitCount, static_cast<uint16_t>(desc.bitCount));
-        PutU32(bytes, 34, static_cast<uint32_t>(imageBytes));
-        PutU32(bytes, kAtClrUsed, desc.clrUsed);
+        file.I32(desc.width);
+        file.I32(desc.height);
+        file.U16(1);
+        file.U16(static_cast<uint16_t>(desc.bitCount));
+        file.U32(0);  // uncompressed
+        file.U32(static_cast<uint32_t>(imageBytes));
+        file.Zeros(8);  // resolution
+        file.U32(desc.clrUsed);
+        file.U32(0);  // important colours
     }
     for (int i = 0; i < entries; ++i) {
         const RGBQUAD color = TableColor(i);
-        const size_t at = 14 + headerBytes + size_t(i) * entryBytes;
-        bytes[at] = color.rgbBlue;
-        bytes[at + 1] = color.rgbGreen;
-        bytes[at + 2] = color.rgbRed;
+        file.U8(color.rgbBlue);
+        file.U8(color.rgbGreen);
+        file.U8(color.rgbRed);
+        if (!desc.core) {
+            file.U8(0);
+        }
     }
     for (size_t k = 0; k < imageBytes; ++k) {
-        bytes[offBits + k] = PixelByte(k);
+        file.U8(PixelByte(k));
     }
-    return bytes;
+    return file.Data();
 }
 
 ScopedTempDir::ScopedTempDir() {

@@ -2,6 +2,8 @@
 // loader, and small helpers for files and image contents.
 #pragma once
 
+#include "ByteOrder.h"
+#include "ByteReader.h"
 #include "Dib.h"
 
 #include <cstdint>
@@ -40,9 +42,9 @@ RGBQUAD TableColor(int i);
 uint8_t PixelByte(size_t k);
 size_t StrideOf(int width, int bitCount);
 
-void PutU16(Bytes& bytes, size_t offset, uint16_t value);
-void PutU32(Bytes& bytes, size_t offset, uint32_t value);
-uint32_t GetU32(const Bytes& bytes, size_t offset);
+// The tests spoil fields of bitmaps in place.
+using byte_order::PatchU16;
+using byte_order::PatchU32;
 
 // A folder of its own for one test, removed with everything in it.
 class ScopedTempDir {

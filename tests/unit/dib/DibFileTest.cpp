@@ -35,7 +35,7 @@ protected:
 };
 
 Bytes RowsOf(const Bytes& file) {
-    return Bytes(file.begin() + GetU32(file, kAtOffBits), file.end());
+    return Bytes(file.begin() + ByteReader(file).U32At(kAtOffBits).value(), file.end());
 }
 
 // What a saved file must hold: the file header, the whole header block, the rows.
@@ -45,8 +45,8 @@ void ExpectSavedFileOf(const std::string& path, CDIB& dib) {
     ASSERT_EQ(saved.size(), 1078 + image.bits.size());
     EXPECT_EQ(saved[0], 'B');
     EXPECT_EQ(saved[1], 'M');
-    EXPECT_EQ(GetU32(saved, kAtFileSize), saved.size());
-    EXPECT_EQ(GetU32(saved, kAtOffBits), 1078u);
+    EXPECT_EQ(ByteReader(saved).U32At(kAtFileSize), saved.size());
+    EXPECT_EQ(ByteReader(saved).U32At(kAtOffBits), 1078u);
     EXPECT_EQ(Bytes(saved.begin() + 14, saved.begin() + 1078), image.header);
     EXPECT_EQ(Bytes(saved.begin() + 1078, saved.end()), image.bits);
 }
@@ -141,7 +141,8 @@ TEST_F(DibFileTest, BitmapsPastTheFurthestSeekableOffsetAreRefusedBeforeTheirRow
         if (bFits)
             EXPECT_EQ(file.GetPosition(), dwStart + bitmap.size());
         else
-            EXPECT_LT(file.GetPosition(), dwStart + GetU32(bitmap, kAtOffBits)) << "the rows were read";
+            EXPECT_LT(file.GetPosition(), dwStart + ByteReader(bitmap).U32At(kAtOffBits).value())
+                << "the rows were read";
         file.Close();
         std::filesystem::remove(path);
     }

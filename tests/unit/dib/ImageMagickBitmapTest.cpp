@@ -98,7 +98,8 @@ TEST(ImageMagickBitmap, InfoAndCoreHeaderFilesLoadPixelForPixel) {
             ASSERT_EQ(std::system(command.c_str()), 0) << command;
             const Bytes file = ReadBytes(target);
             ASSERT_GE(file.size(), 26u) << label;
-            EXPECT_EQ(GetU32(file, kAtHeaderSize), std::string(format) == "BMP2" ? 12u : 40u) << label;
+            EXPECT_EQ(ByteReader(file).U32At(kAtHeaderSize), std::string(format) == "BMP2" ? 12u : 40u)
+                << label;
 
             CDIB dib;
             ASSERT_TRUE(dib.Load(target.c_str())) << label;

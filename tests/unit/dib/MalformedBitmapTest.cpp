@@ -24,7 +24,7 @@ Bytes Base() {
 }
 
 Bytes With(Bytes bytes, size_t offset, uint32_t value) {
-    PutU32(bytes, offset, value);
+    PatchU32(bytes, offset, value);
     return bytes;
 }
 
@@ -35,17 +35,17 @@ Bytes Cut(Bytes bytes, size_t size) {
 
 Bytes WithDepth(int nBitCount) {
     Bytes bytes = Base();
-    PutU16(bytes, kAtBitCount, static_cast<uint16_t>(nBitCount));
+    PatchU16(bytes, kAtBitCount, static_cast<uint16_t>(nBitCount));
     return bytes;
 }
 
 // A header that claims a huge image and a file header whose sizes agree with the claim.
 Bytes Claiming(int32_t width, int32_t height, int nBitCount) {
     Bytes bytes = WithDepth(nBitCount);
-    PutU32(bytes, kAtWidth, static_cast<uint32_t>(width));
-    PutU32(bytes, kAtHeight, static_cast<uint32_t>(height));
+    PatchU32(bytes, kAtWidth, static_cast<uint32_t>(width));
+    PatchU32(bytes, kAtHeight, static_cast<uint32_t>(height));
     const uint64_t claimed = StrideOf(width, nBitCount) * uint64_t(height);
-    PutU32(bytes, kAtFileSize, static_cast<uint32_t>(std::min<uint64_t>(1078 + claimed, 0xFFFFFFFFu)));
+    PatchU32(bytes, kAtFileSize, static_cast<uint32_t>(std::min<uint64_t>(1078 + claimed, 0xFFFFFFFFu)));
     return bytes;
 }
 
@@ -146,7 +146,7 @@ TEST(MalformedBitmap, WhatLoadsCanBeDrawn) {
     };
     const Bytes twoPlanes = [] {
         Bytes bytes = Base();
-        PutU16(bytes, 26, 2);
+        PatchU16(bytes, 26, 2);
         return bytes;
     }();
     const Case cases[] = {

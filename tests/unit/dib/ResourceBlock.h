@@ -7,8 +7,7 @@
 #pragma once
 
 #include "BitmapBytes.h"
-
-#include <memory>
+#include "ScopedModuleResources.h"
 
 namespace dib_test {
 
@@ -16,15 +15,13 @@ class ScopedDibResources {
 public:
     // Each pair: resource id and the resource's bytes.
     explicit ScopedDibResources(const std::vector<std::pair<WORD, Bytes>>& resources);
-    ~ScopedDibResources();
     ScopedDibResources(const ScopedDibResources&) = delete;
     ScopedDibResources& operator=(const ScopedDibResources&) = delete;
 
-    bool Registered() const { return m_bRegistered; }
+    bool Registered() const { return m_registered.Registered(); }
 
 private:
-    std::unique_ptr<uint8_t[]> m_block;  // exactly as long as the block
-    bool m_bRegistered = false;
+    varno_test::ScopedModuleResources m_registered;
 };
 
 }  // namespace dib_test

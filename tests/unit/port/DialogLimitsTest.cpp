@@ -1,6 +1,7 @@
 // Dialog templates are anyone's bytes: a font or a size that no screen could show is
 // refused with a message, where it once asked for a window of hundreds of gigabytes.
 #include "PortTestSupport.h"
+#include "user/DialogTemplateWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +14,8 @@ namespace {
 
 // A classic template with DS_SETFONT and no controls.
 std::vector<uint8_t> TemplateWithFont(uint16_t pointSize, uint16_t cx, uint16_t cy) {
-    std::vector<uint8_t> bytes;
-    auto u16 = [&bytes](uint16_t v) {
-        bytes.push_back(static_cast<uint8_t>(v));
-        bytes.push_back(static_cast<uint8_t>(v >> 8));
-    };
-    auto u32 = [&u16](uint32_t v) {
-        u16(static_cast<uint16_t>(v));
-        u16(static_cast<uint16_t>(v >> 16));
-    };
-    u32(WS_POPUP | WS_CAPTION | DS_SETFONT);
-    u32(0);
-    u16(0);  // no controls
-    for (uint16_t v : {uint16_t(0), uint16_t(0), cx, cy})
-        u16(v);
-    u16(0);  // no menu
-    u16(0);  // default class
-    u16(0);  // no title
-    u16(pointSize);
-    for (char c : std::string("MS Sans Serif"))
-        u16(static_cast<uint16_t>(c));
-    u16(0);
-    return bytes;
+    return port::user::DialogTemplateWriter(WS_POPUP | WS_CAPTION | DS_SETFONT, 0, 0, cx, cy, "", {pointSize})
+        .Bytes();
 }
 
 INT_PTR CALLBACK EndAtOnce(HWND dialog, UINT message, WPARAM, LPARAM) {

@@ -1,3 +1,5 @@
+#include "ByteWriter.h"
+#include "ResourceBlockBuilder.h"
 #include "Win32Api.h"
 #include "kernel/ModuleResources.h"
 
@@ -8,82 +10,34 @@
 
 namespace {
 
-// Writes a compiled resource file the way the resource compiler lays it out.
-class ResFile {
-public:
-    ResFile() { Entry(Key(0), Key(0), 0, {}); }  // the leading empty entry
+using varno_test::ResourceBlockBuilder;
 
-    struct KeyBytes {
-        std::vector<uint8_t> bytes;
-    };
-    static KeyBytes Key(uint16_t id) { return {{0xFF, 0xFF, uint8_t(id), uint8_t(id >> 8)}}; }
-    static KeyBytes Key(const std::string& name) {
-        KeyBytes k;
-        for (char c : name) {
-            k.bytes.push_back(uint8_t(c));
-            k.bytes.push_back(0);
-        }
-        k.bytes.push_back(0);
-        k.bytes.push_back(0);
-        return k;
-    }
+constexpr uint16_t kStringTable = 6;
 
-    void Entry(const KeyBytes& type, const KeyBytes& name, uint16_t language,
-               const std::vector<uint8_t>& data) {
-        std::vector<uint8_t> header;
-        header.insert(header.end(), type.bytes.begin(), type.bytes.end());
-        header.insert(header.end(), name.bytes.begin(), name.bytes.end());
-        while ((header.size() + 8) % 4)
-            header.push_back(0);
-        Put32(header, 0);                                // data version
-        header.push_back(0x30), header.push_back(0x10);  // memory flags
-        header.push_back(uint8_t(language)), header.push_back(uint8_t(language >> 8));
-        Put32(header, 0);  // version
-        Put32(header, 0);  // characteristics
-        Put32(m_bytes, static_cast<uint32_t>(data.size()));
-        Put32(m_bytes, static_cast<uint32_t>(header.size() + 8));
-        m_bytes.insert(m_bytes.end(), header.begin(), header.end());
-        m_bytes.insert(m_bytes.end(), data.begin(), data.end());
-        while (m_bytes.size() % 4)
-            m_bytes.push_back(0);
-    }
-
-    const std::vector<uint8_t>& Bytes() const { return m_bytes; }
-
-private:
-    static void Put32(std::vector<uint8_t>& v, uint32_t x) {
-        for (int i = 0; i < 4; ++i)
-            v.push_back(uint8_t(x >> (8 * i)));
-    }
-    std::vector<uint8_t> m_bytes;
-};
-
+// Sixteen counted strings of UTF-16 units, as a string table resource holds them.
 std::vector<uint8_t> StringBlock(const std::vector<std::string>& strings) {
-    std::vector<uint8_t> out;
+    ByteWriter out;
     for (size_t i = 0; i < 16; ++i) {
         std::string s = i < strings.size() ? strings[i] : "";
-        out.push_back(uint8_t(s.size()));
-        out.push_back(0);
-        for (char c : s) {
-            out.push_back(uint8_t(c));
-            out.push_back(0);
-        }
+        out.U16(static_cast<uint16_t>(s.size()));
+        for (char c : s)
+            out.U16(static_cast<uint8_t>(c));
     }
-    return out;
+    return out.Data();
 }
 
 class Resources : public ::testing::Test {
 protected:
     void SetUp() override {
-        file.Entry(ResFile::Key("WAVE"), ResFile::Key(134), 1033, {'R', 'I', 'F', 'F', 1, 2, 3});
-        file.Entry(ResFile::Key("DIB"), ResFile::Key(144), 1033, {'B', 'M'});
-        file.Entry(ResFile::Key(6), ResFile::Key(1), 1033, StringBlock({"", "Varno Screen Saver"}));
-        file.Entry(ResFile::Key(6), ResFile::Key(7), 1033,
-                   StringBlock({"", "", "", "", "", "&About Saver...", "This is a screen saver"}));
+        file.Add("WAVE", 134, {'R', 'I', 'F', 'F', 1, 2, 3});
+        file.Add("DIB", 144, {'B', 'M'});
+        file.Add(kStringTable, 1, StringBlock({"", "Varno Screen Saver"}));
+        file.Add(kStringTable, 7,
+                 StringBlock({"", "", "", "", "", "&About Saver...", "This is a screen saver"}));
         ASSERT_TRUE(port::RegisterModuleResources(file.Bytes().data(), file.Bytes().size()));
     }
     void TearDown() override { port::SetResourceLookupObserver(nullptr); }
-    ResFile file;
+    ResourceBlockBuilder file;
 };
 
 TEST_F(Resources, FoundByTypeStringInAnyCaseAndIntegerId) {
@@ -132,8 +86,8 @@ TEST_F(Resources, HiddenResourcesAreMissingUntilUnhidden) {
 }
 
 TEST(ResourceFile, MalformedBlocksAreRefusedAndKeepTheOldTable) {
-    ResFile good;
-    good.Entry(ResFile::Key("WAVE"), ResFile::Key(9), 1033, {1, 2, 3, 4});
+    ResourceBlockBuilder good;
+    good.Add("WAVE", 9, {1, 2, 3, 4});
     ASSERT_TRUE(port::RegisterModuleResources(good.Bytes().data(), good.Bytes().size()));
     std::vector<uint8_t> truncated(good.Bytes().begin(), good.Bytes().end() - 2);
     EXPECT_FALSE(port::RegisterModuleResources(truncated.data(), truncated.size()));

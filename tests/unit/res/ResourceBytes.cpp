@@ -1,5 +1,7 @@
 #include "ResourceBytes.h"
 
+#include "ByteReader.h"
+
 #include <stdexcept>
 
 ResourceBytes ResourceBytes::Load(LPCSTR type, int id) {
@@ -15,7 +17,7 @@ ResourceBytes ResourceBytes::Load(LPCSTR type, int id) {
 }
 
 void ResourceBytes::Require(size_t offset, size_t count) const {
-    if (m_data == nullptr || offset + count > m_size) {
+    if (m_data == nullptr || !ByteReader(m_data, m_size).Has(offset, count)) {
         throw std::out_of_range("read of " + std::to_string(count) + " bytes at " + std::to_string(offset) +
                                 " past a resource of " + std::to_string(m_size));
     }
@@ -28,11 +30,12 @@ uint8_t ResourceBytes::U8(size_t offset) const {
 
 uint16_t ResourceBytes::U16(size_t offset) const {
     Require(offset, 2);
-    return static_cast<uint16_t>(m_data[offset] | m_data[offset + 1] << 8);
+    return byte_order::LoadU16(m_data + offset);
 }
 
 uint32_t ResourceBytes::U32(size_t offset) const {
-    return U16(offset) | static_cast<uint32_t>(U16(offset + 2)) << 16;
+    Require(offset, 4);
+    return byte_order::LoadU32(m_data + offset);
 }
 
 std::string ResourceBytes::Chars(size_t offset, size_t count) const {

@@ -1,9 +1,12 @@
 // The compiled resource block holds exactly the catalogue: every resource by type and
 // integer identifier, nothing else, and all of it in US English.
+#include "ByteReader.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 extern "C" const unsigned char varno_res_begin[];
@@ -16,44 +19,39 @@ struct Entry {
     uint16_t language;
 };
 
-uint32_t U32(const unsigned char* p) {
-    return p[0] | p[1] << 8 | p[2] << 16 | static_cast<uint32_t>(p[3]) << 24;
-}
-
-uint16_t U16(const unsigned char* p) {
-    return static_cast<uint16_t>(p[0] | p[1] << 8);
-}
-
 // A type or name field: 0xFFFF and an ordinal, or a zero-terminated UTF-16 string.
-std::string ReadKey(const unsigned char*& p) {
-    if (U16(p) == 0xFFFF) {
-        const std::string key = "#" + std::to_string(U16(p + 2));
-        p += 4;
-        return key;
+std::string ReadKey(ByteReader& header) {
+    const uint16_t first = header.U16();
+    if (first == 0xFFFF) {
+        return "#" + std::to_string(header.U16());
     }
     std::string key;
-    for (; U16(p) != 0; p += 2) {
-        key.push_back(static_cast<char>(U16(p)));
+    for (uint16_t unit = first; header.ok() && unit != 0; unit = header.U16()) {
+        key.push_back(static_cast<char>(unit));
     }
-    p += 2;
     return key;
 }
 
+// Bytes missing where an entry's header says they are end the walk with an exception, and
+// the test with them.
 std::vector<Entry> ReadEntries() {
+    const ByteReader block(varno_res_begin, static_cast<size_t>(varno_res_end - varno_res_begin));
     std::vector<Entry> entries;
-    const unsigned char* p = varno_res_begin;
-    while (p + 8 <= varno_res_end) {
-        const uint32_t dataSize = U32(p);
-        const uint32_t headerSize = U32(p + 4);
-        const unsigned char* field = p + 8;
+    for (size_t offset = 0; block.Has(offset, 8);) {
+        const uint32_t dataSize = block.U32At(offset).value();
+        const uint32_t headerSize = block.U32At(offset + 4).value();
+        ByteReader header = block.Slice(offset + 8, headerSize - 8);
         Entry entry;
-        entry.type = ReadKey(field);
-        entry.name = ReadKey(field);
-        entry.language = U16(p + headerSize - 10);
+        entry.type = ReadKey(header);
+        entry.name = ReadKey(header);
+        entry.language = block.U16At(offset + headerSize - 10).value();
+        if (!header.ok()) {
+            throw std::out_of_range("a resource header runs past its size");
+        }
         if (dataSize != 0 || entry.type != "#0") {
             entries.push_back(entry);
         }
-        p += (headerSize + dataSize + 3) & ~3u;
+        offset += (headerSize + dataSize + 3) & ~3u;
     }
     return entries;
 }

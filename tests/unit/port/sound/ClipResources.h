@@ -3,6 +3,8 @@
 // the resource's size.
 #pragma once
 
+#include "ScopedModuleResources.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -14,11 +16,10 @@ public:
     // belonging to it: what a reader that overruns the last resource would find.
     explicit ClipResources(const std::vector<std::vector<uint8_t>>& clips,
                            const std::vector<uint8_t>& beyond = {});
-    ~ClipResources();
 
     // The address of clip `index` (0-based) as FindResource and LoadResource give it.
     const uint8_t* Clip(size_t index) const;
 
 private:
-    std::vector<uint8_t> m_block;
+    varno_test::ScopedModuleResources m_registered;
 };

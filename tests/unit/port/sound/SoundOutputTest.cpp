@@ -2,6 +2,7 @@
 // port's own that renders only when the test asks: a clip played once is heard whole and
 // then silence, a loop repeats without a seam, a new clip or a stop takes effect at the
 // very next sample, and a malformed clip or a missing device breaks nothing.
+#include "ByteReader.h"
 #include "ClipResources.h"
 #include "WaveBuilder.h"
 #include "Win32Api.h"
@@ -17,6 +18,8 @@
 #include <numbers>
 #include <thread>
 
+using byte_order::PatchU16;
+using byte_order::PatchU32;
 using port::mm::AudioFormat;
 using port::mm::AudioOutput;
 using port::mm::AudioSink;
@@ -251,15 +254,15 @@ TEST_F(SoundOutput, OutputOpensOnTheFirstClipPlayed) {
 }
 
 std::vector<uint8_t> WithLengths(std::vector<uint8_t> clip, uint32_t extra) {
-    PutU32(clip, 4, GetU32(clip, 4) + extra);
-    PutU32(clip, 40, GetU32(clip, 40) + extra);
+    PatchU32(clip, 4, ByteReader(clip).U32At(4).value() + extra);
+    PatchU32(clip, 40, ByteReader(clip).U32At(40).value() + extra);
     return clip;
 }
 
 TEST_F(SoundOutput, MalformedClipIsRefusedAndSilencesWhatPlayed) {
     std::vector<uint8_t> good = WaveBuilder::Mono8(kCatalogueRate, Pattern(400, 7));
     std::vector<uint8_t> notPcm = good;
-    PutU16(notPcm, 20, 2);
+    PatchU16(notPcm, 20, 2);
     ClipResources resources({good, WithLengths(good, 1), notPcm, {'R', 'I', 'F'}});
     PullAudioSink& sink = UseOutput(Unconverted8BitMono(kCatalogueRate));
 

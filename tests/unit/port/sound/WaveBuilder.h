@@ -2,6 +2,8 @@
 // well-formed or not.
 #pragma once
 
+#include "ByteWriter.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -34,10 +36,5 @@ public:
 
 private:
     static std::vector<uint8_t> FormatBody(const PcmFormat& format, bool extended);
-    std::vector<uint8_t> m_chunks;
+    ByteWriter m_chunks;
 };
-
-// Byte helpers for tests that patch a clip.
-void PutU16(std::vector<uint8_t>& bytes, size_t offset, uint16_t value);
-void PutU32(std::vector<uint8_t>& bytes, size_t offset, uint32_t value);
-uint32_t GetU32(const std::vector<uint8_t>& bytes, size_t offset);

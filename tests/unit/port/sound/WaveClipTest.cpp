@@ -2,6 +2,7 @@
 // play; malformed ones are refused for the right reason without reading a byte past the
 // buffer (each case sits in a heap block of exactly its size, so AddressSanitizer sees
 // any stray read).
+#include "ByteReader.h"
 #include "WaveBuilder.h"
 #include "mm/WaveClip.h"
 
@@ -11,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+using byte_order::PatchU16;
+using byte_order::PatchU32;
 using port::mm::WaveClip;
 
 namespace {
@@ -127,29 +130,36 @@ std::vector<RejectedCase> RejectedCases() {
         {"not RIFF", [] { return Patched([](V f) { f[3] = 'X'; }); }, "not a RIFF"},
         {"not WAVE", [] { return Patched([](V f) { f[kFormatType + 3] = 'X'; }); }, "not a WAVE"},
         {"RIFF length one byte past the end",
-         [] { return Patched([](V f) { PutU32(f, kRiffLength, GetU32(f, kRiffLength) + 1); }); },
+         [] {
+             return Patched(
+                 [](V f) { PatchU32(f, kRiffLength, ByteReader(f).U32At(kRiffLength).value() + 1); });
+         },
          "RIFF length"},
-        {"RIFF length of 4 GiB", [] { return Patched([](V f) { PutU32(f, kRiffLength, 0xFFFFFFFF); }); },
+        {"RIFF length of 4 GiB", [] { return Patched([](V f) { PatchU32(f, kRiffLength, 0xFFFFFFFF); }); },
          "RIFF length"},
         {"RIFF length shorter than the form type",
-         [] { return Patched([](V f) { PutU32(f, kRiffLength, 3); }); }, "RIFF length"},
+         [] { return Patched([](V f) { PatchU32(f, kRiffLength, 3); }); }, "RIFF length"},
         {"file cut inside the samples", [] { return Patched([](V f) { f.resize(f.size() - 1); }); },
          "RIFF length"},
         {"data chunk one byte past the end",
-         [] { return Patched([](V f) { PutU32(f, kDataLength, GetU32(f, kDataLength) + 1); }); },
+         [] {
+             return Patched(
+                 [](V f) { PatchU32(f, kDataLength, ByteReader(f).U32At(kDataLength).value() + 1); });
+         },
          "runs past"},
-        {"data chunk of 4 GiB", [] { return Patched([](V f) { PutU32(f, kDataLength, 0xFFFFFFFF); }); },
+        {"data chunk of 4 GiB", [] { return Patched([](V f) { PatchU32(f, kDataLength, 0xFFFFFFFF); }); },
          "runs past"},
         {"format chunk past the end",
-         [] { return Patched([](V f) { PutU32(f, kFormatLength, 0xFFFFFFF0); }); }, "runs past"},
+         [] { return Patched([](V f) { PatchU32(f, kFormatLength, 0xFFFFFFF0); }); }, "runs past"},
         {"no format chunk", [] { return WaveBuilder().Data(Ramp(8)).Build(); }, "no \"fmt \""},
         {"no data chunk", [] { return WaveBuilder().Format({}).Build(); }, "no \"data\""},
         {"format chunk too short",
          [] { return WaveBuilder().Chunk("fmt ", std::vector<uint8_t>(14, 1)).Data(Ramp(8)).Build(); },
          "too short"},
-        {"compressed format", [] { return Patched([](V f) { PutU16(f, kFormatTag, 2); }); }, "not PCM"},
-        {"extensible format", [] { return Patched([](V f) { PutU16(f, kFormatTag, 0xFFFE); }); }, "not PCM"},
-        {"no channels", [] { return Patched([](V f) { PutU16(f, kChannels, 0); }); }, "channels"},
+        {"compressed format", [] { return Patched([](V f) { PatchU16(f, kFormatTag, 2); }); }, "not PCM"},
+        {"extensible format", [] { return Patched([](V f) { PatchU16(f, kFormatTag, 0xFFFE); }); },
+         "not PCM"},
+        {"no channels", [] { return Patched([](V f) { PatchU16(f, kChannels, 0); }); }, "channels"},
         {"three channels",
          [] {
              return Format({1, 3, 11025, 8});
@@ -165,11 +175,11 @@ std::vector<RejectedCase> RejectedCases() {
              return Format({1, 1, 11025, 24});
          },
          "bits per sample"},
-        {"zero bits", [] { return Patched([](V f) { PutU16(f, kBits, 0); }); }, "bits per sample"},
-        {"zero rate", [] { return Patched([](V f) { PutU32(f, kRate, 0); }); }, "sample rate"},
-        {"rate of 4 GHz", [] { return Patched([](V f) { PutU32(f, kRate, 0xFFFFFFFF); }); }, "sample rate"},
+        {"zero bits", [] { return Patched([](V f) { PatchU16(f, kBits, 0); }); }, "bits per sample"},
+        {"zero rate", [] { return Patched([](V f) { PatchU32(f, kRate, 0); }); }, "sample rate"},
+        {"rate of 4 GHz", [] { return Patched([](V f) { PatchU32(f, kRate, 0xFFFFFFFF); }); }, "sample rate"},
         {"block alignment that is not the frame size",
-         [] { return Patched([](V f) { PutU16(f, kBlockAlign, 2); }); }, "block alignment"},
+         [] { return Patched([](V f) { PatchU16(f, kBlockAlign, 2); }); }, "block alignment"},
         {"no samples", [] { return WaveBuilder().Format({}).Data({}).Build(); }, "no samples"},
         {"16-bit data shorter than a frame",
          [] {
