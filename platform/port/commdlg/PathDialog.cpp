@@ -1,6 +1,6 @@
 #include "PathDialog.h"
 
-#include "TemplateWriter.h"
+#include "user/DialogTemplateWriter.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +12,10 @@ namespace port::commdlg {
 namespace {
 
 constexpr int kPathFieldId = 1152;
+// The built-in control classes, by atom.
+constexpr WORD kButtonAtom = 0x80;
+constexpr WORD kEditAtom = 0x81;
+constexpr WORD kStaticAtom = 0x82;
 
 struct PathDialogState {
     const FileRequest* request = nullptr;
@@ -128,23 +132,21 @@ INT_PTR CALLBACK PathDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 }
 
 // No filter list here: any name may be typed, as into the name field of Win32's dialogs.
-TemplateWriter PathDialogTemplate(const FileRequest& request) {
-    TemplateWriter t;
-    t.Header(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | WS_VISIBLE, 4, 250, 48,
-             request.title);
-    t.Item(SS_LEFT, 7, 9, 40, 8, -1, TemplateWriter::kStaticAtom, "File &name:");
-    t.Item(ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 7, 193, 12, kPathFieldId,
-           TemplateWriter::kEditAtom, "");
-    t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 139, 27, 50, 14, IDOK, TemplateWriter::kButtonAtom,
+user::DialogTemplateWriter PathDialogTemplate(const FileRequest& request) {
+    user::DialogTemplateWriter t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | WS_VISIBLE,
+                                 0, 0, 250, 48, request.title);
+    t.Item(SS_LEFT, 7, 9, 40, 8, -1, kStaticAtom, "File &name:");
+    t.Item(ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 7, 193, 12, kPathFieldId, kEditAtom, "");
+    t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 139, 27, 50, 14, IDOK, kButtonAtom,
            request.save ? "&Save" : "&Open");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 193, 27, 50, 14, IDCANCEL, TemplateWriter::kButtonAtom, "Cancel");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 193, 27, 50, 14, IDCANCEL, kButtonAtom, "Cancel");
     return t;
 }
 
 }  // namespace
 
 std::optional<std::string> RunBuiltinFileDialog(const FileRequest& request, HWND owner) {
-    const TemplateWriter t = PathDialogTemplate(request);
+    const user::DialogTemplateWriter t = PathDialogTemplate(request);
     PathDialogState state;
     state.request = &request;
     const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.Get(), owner, PathDialogProc,

@@ -5,5 +5,4 @@ target_sources(varno_platform PRIVATE
     commdlg/FileRequest.cpp
     commdlg/FileResult.cpp
     commdlg/PathDialog.cpp
-    commdlg/TemplateWriter.cpp
 )

@@ -81,6 +81,7 @@ TEST_F(DibFileTest, CoreHeaderBitmapsLoadWithAnInfoHeader) {
 TEST_F(DibFileTest, LoadsABitmapThatStartsInsideALargerFile) {
     const Bytes bitmap = MakeBitmapFile({.width = 6, .height = 4, .bitCount = 8});
     Bytes file(500, 0xAA);
+    file.reserve(500 + bitmap.size() + 37);
     file.insert(file.end(), bitmap.begin(), bitmap.end());
     file.insert(file.end(), 37, 0x55);
     CFile in(Write("inside.bin", file).c_str(), CFile::modeRead);
