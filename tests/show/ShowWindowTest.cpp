@@ -19,7 +19,7 @@ class ShowWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         theApp.SetRegistryKey("Talbek Reredivid");
-        g_bTimerStarted = 0;
+        ResetShowGlobals();  // each test's window starts as in a new process
         varno_test::DiscardQueuedMessages();
     }
     void TearDown() override {
