@@ -1,6 +1,7 @@
 // The program's own clips, found as the show finds them: every one is heard sample for
 // sample for its full length, the roster's looped clip runs on without a seam on a
 // device-like output, and SDL's disk driver receives exactly what the mixer makes.
+#include "PulledOutputTest.h"
 #include "WaveBuilder.h"
 #include "Win32Api.h"
 #include "mm/AudioOutput.h"
@@ -52,37 +53,17 @@ const uint8_t* SamplesOf(const uint8_t* clip, bool withFact) {
     return clip + (withFact ? 58 : 44);
 }
 
-std::vector<uint8_t> Pull(PullAudioSink& sink, size_t frames) {
-    std::vector<uint8_t> out;
-    while (frames > 0) {
-        int piece = static_cast<int>(std::min<size_t>(frames, 1024));
-        std::vector<uint8_t> got = sink.Pull(piece);
-        out.insert(out.end(), got.begin(), got.end());
-        frames -= static_cast<size_t>(piece);
-    }
-    return out;
-}
-
 // The format the port asks of a sound device; the disk driver grants it as asked.
 AudioFormat DeviceFormat() {
     return {48000, port::mm::kS16Sys, 2, 0};
 }
 
-class CatalogueClips : public ::testing::Test {
+class CatalogueClips : public PulledOutputTest {
 protected:
-    void TearDown() override { AudioOutput::UseSink(nullptr); }
-
-    PullAudioSink& UseOutput(const AudioFormat& format) {
-        auto sink = std::make_unique<PullAudioSink>(format);
-        PullAudioSink& raw = *sink;
-        AudioOutput::UseSink(std::move(sink));
-        return raw;
-    }
-
     std::vector<uint8_t> Render(const uint8_t* clip, DWORD flags, const AudioFormat& format, size_t frames) {
         PullAudioSink& sink = UseOutput(format);
         EXPECT_TRUE(PlaySoundA(reinterpret_cast<LPCSTR>(clip), nullptr, flags));
-        return Pull(sink, frames);
+        return PullFrames(sink, frames, 1024);
     }
 };
 
@@ -105,8 +86,10 @@ TEST_F(CatalogueClips, RosterLoopRunsOnWithoutASeam) {
     const CatalogueClip& roster = kClips[1];
     const uint8_t* clip = LoadClip(roster.id);
     ASSERT_NE(clip, nullptr);
-    std::vector<uint8_t> samples(SamplesOf(clip, false), SamplesOf(clip, false) + roster.dataBytes);
-    samples.insert(samples.end(), samples.begin(), samples.end());
+    const uint8_t* once = SamplesOf(clip, false);
+    std::vector<uint8_t> samples(2 * roster.dataBytes);
+    std::copy_n(once, roster.dataBytes, samples.begin());
+    std::copy_n(once, roster.dataBytes, samples.begin() + roster.dataBytes);
     const std::vector<uint8_t> twiceOver = WaveBuilder::Mono8(roster.rate, samples);
     // The last frames of the clip played twice over are shaped by its end (the converter
     // looks a few samples ahead), so they are left out.

@@ -4,6 +4,7 @@
 // very next sample, and a malformed clip or a missing device breaks nothing.
 #include "ByteReader.h"
 #include "ClipResources.h"
+#include "PulledOutputTest.h"
 #include "WaveBuilder.h"
 #include "Win32Api.h"
 #include "mm/AudioOutput.h"
@@ -87,29 +88,8 @@ size_t FramesUntilLastSound(const std::vector<float>& samples) {
     return end;
 }
 
-class SoundOutput : public ::testing::Test {
+class SoundOutput : public PulledOutputTest {
 protected:
-    void TearDown() override { AudioOutput::UseSink(nullptr); }
-
-    PullAudioSink& UseOutput(const AudioFormat& format) {
-        auto sink = std::make_unique<PullAudioSink>(format);
-        PullAudioSink& raw = *sink;
-        AudioOutput::UseSink(std::move(sink));
-        return raw;
-    }
-
-    // Pulls in uneven pieces, as a device does, so clip and chunk ends fall mid-buffer.
-    static std::vector<uint8_t> PullFrames(PullAudioSink& sink, size_t frames) {
-        std::vector<uint8_t> out;
-        while (frames > 0) {
-            int piece = static_cast<int>(std::min<size_t>(frames, 333));
-            std::vector<uint8_t> got = sink.Pull(piece);
-            out.insert(out.end(), got.begin(), got.end());
-            frames -= static_cast<size_t>(piece);
-        }
-        return out;
-    }
-
     // What `clip` sounds like in `format` when played once on an output that was silent.
     std::vector<uint8_t> HeardAlone(const uint8_t* clip, const AudioFormat& format, size_t frames) {
         PullAudioSink& sink = UseOutput(format);
