@@ -123,4 +123,19 @@ RGBQUAD& TableEntry(CDIB& dib, int i) {
     return pColors[i];
 }
 
+PALETTEENTRY PaletteColour(int i) {
+    return PALETTEENTRY{BYTE(i * 12), BYTE(255 - i * 12), BYTE(i * 7 % 256), 0};
+}
+
+HPALETTE MakePalette(int nEntries) {
+    std::vector<BYTE> block(sizeof(LOGPALETTE) + size_t(nEntries) * sizeof(PALETTEENTRY));
+    auto* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
+    pLog->palVersion = 0x300;
+    pLog->palNumEntries = static_cast<WORD>(nEntries);
+    for (int i = 0; i < nEntries; ++i) {
+        pLog->palPalEntry[i] = PaletteColour(i);
+    }
+    return ::CreatePalette(pLog);
+}
+
 }  // namespace dib_test

@@ -80,4 +80,9 @@ uint8_t PixelAt(CDIB& dib, int x, int y);
 // Table slot i of the image's header block.
 RGBQUAD& TableEntry(CDIB& dib, int i);
 
+// Entry i of the test palettes: distinct, far apart colours.
+PALETTEENTRY PaletteColour(int i);
+// A logical palette of `nEntries` entries, entry i being PaletteColour(i); the caller owns it.
+HPALETTE MakePalette(int nEntries);
+
 }  // namespace dib_test

@@ -12,19 +12,6 @@ using namespace dib_test;
 
 namespace {
 
-// A logical palette whose entry i is (i + 1, 2i, 255 - i).
-HPALETTE MakePalette(int nEntries) {
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + size_t(nEntries) * sizeof(PALETTEENTRY));
-    auto* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
-    pLog->palVersion = 0x300;
-    pLog->palNumEntries = static_cast<WORD>(nEntries);
-    PALETTEENTRY* pEntries = pLog->palPalEntry;
-    for (int i = 0; i < nEntries; ++i) {
-        pEntries[i] = PALETTEENTRY{BYTE(i + 1), BYTE(2 * i), BYTE(255 - i), 0};
-    }
-    return ::CreatePalette(pLog);
-}
-
 bool IsGreyRampFrom(CDIB& dib, int nFirst) {
     for (int i = nFirst; i < 256; ++i) {
         const RGBQUAD& c = TableEntry(dib, i);
@@ -75,9 +62,10 @@ TEST(DibImage, CreateTakesColoursFromThePaletteOverTheGreyRamp) {
     ASSERT_TRUE(dib.Create(8, 4, &palette));
     for (int i = 0; i < 20; ++i) {
         const RGBQUAD& c = TableEntry(dib, i);
-        EXPECT_EQ(c.rgbRed, i + 1) << i;
-        EXPECT_EQ(c.rgbGreen, 2 * i) << i;
-        EXPECT_EQ(c.rgbBlue, 255 - i) << i;
+        const PALETTEENTRY expected = PaletteColour(i);
+        EXPECT_EQ(c.rgbRed, expected.peRed) << i;
+        EXPECT_EQ(c.rgbGreen, expected.peGreen) << i;
+        EXPECT_EQ(c.rgbBlue, expected.peBlue) << i;
         EXPECT_EQ(c.rgbReserved, 0) << i;
     }
     EXPECT_TRUE(IsGreyRampFrom(dib, 20));
@@ -92,9 +80,10 @@ TEST(DibImage, CreateWithALargerPaletteTakesItsFirst256Entries) {
     CDIB dib;
     ASSERT_TRUE(dib.Create(4, 4, hPalette));
     EXPECT_EQ(dib.m_pBMI->bmiHeader.biClrUsed, 256u);
-    EXPECT_EQ(TableEntry(dib, 255).rgbRed, 0);  // entry 255: (0, 254, 0)
-    EXPECT_EQ(TableEntry(dib, 255).rgbGreen, 254);
-    EXPECT_EQ(TableEntry(dib, 255).rgbBlue, 0);
+    const PALETTEENTRY last = PaletteColour(255);
+    EXPECT_EQ(TableEntry(dib, 255).rgbRed, last.peRed);
+    EXPECT_EQ(TableEntry(dib, 255).rgbGreen, last.peGreen);
+    EXPECT_EQ(TableEntry(dib, 255).rgbBlue, last.peBlue);
     ::DeleteObject(hPalette);
 }
 

@@ -17,23 +17,6 @@ std::vector<PALETTEENTRY> EntriesOf(HPALETTE hPalette) {
     return entries;
 }
 
-// Entry i of the test palettes: distinct, far apart colours.
-PALETTEENTRY PaletteColour(int i) {
-    return PALETTEENTRY{BYTE(i * 12), BYTE(255 - i * 12), BYTE(i * 7 % 256), 0};
-}
-
-HPALETTE MakePalette(int nEntries) {
-    std::vector<BYTE> block(sizeof(LOGPALETTE) + size_t(nEntries) * sizeof(PALETTEENTRY));
-    auto* pLog = reinterpret_cast<LOGPALETTE*>(block.data());
-    pLog->palVersion = 0x300;
-    pLog->palNumEntries = static_cast<WORD>(nEntries);
-    PALETTEENTRY* pEntries = pLog->palPalEntry;
-    for (int i = 0; i < nEntries; ++i) {
-        pEntries[i] = PaletteColour(i);
-    }
-    return ::CreatePalette(pLog);
-}
-
 // An image loaded from a made bitmap file.
 std::unique_ptr<CDIB> LoadedImage(const BitmapSpec& desc) {
     ScopedTempDir dir;
