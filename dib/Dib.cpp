@@ -2,7 +2,7 @@
 #include "Dib.h"
 
 #include "DibLayout.h"
-#include "HeapBlock.h"
+#include "ImageBlocks.h"
 
 #include <algorithm>
 
@@ -54,10 +54,10 @@ void CDIB::FreeImage() {
     m_pBits = nullptr;
 }
 
-void CDIB::InstallImage(BITMAPINFO* pBMI, BYTE* pBits) {
+void CDIB::InstallImage(ImageBlocks&& blocks) {
     FreeImage();
-    m_pBMI = pBMI;
-    m_pBits = pBits;
+    m_pBMI = blocks.pBMI.release();
+    m_pBits = blocks.pBits.release();
     m_bMyBits = TRUE;
 }
 
@@ -74,14 +74,12 @@ BOOL CDIB::Create(int nWidth, int nHeight, HPALETTE hPal) {
     }
     // As documented for this class, an allocation failure leaves no image at all.
     FreeImage();
-    HeapBlock<BITMAPINFO> pBMI = AllocateZeroed<BITMAPINFO>(kHeaderBlockBytes);
-    HeapBlock<BYTE> pBits = AllocateZeroed<BYTE>(layout->ImageBytes());
-    if (!pBMI || !pBits) {
+    std::optional<ImageBlocks> blocks = AllocateImageBlocks(header, *layout);
+    if (!blocks) {
         return FALSE;
     }
-    pBMI->bmiHeader = header;
-    FillGreyRamp(pBMI->bmiColors);
-    InstallImage(pBMI.release(), pBits.release());
+    FillGreyRamp(blocks->pBMI->bmiColors);
+    InstallImage(std::move(*blocks));
     if (hPal == nullptr) {
         return TRUE;
     }

@@ -11,6 +11,7 @@
 
 class CArchive;
 class CFile;
+struct ImageBlocks;
 
 class CDIB : public CObject {
     DECLARE_SERIAL(CDIB)
@@ -79,7 +80,8 @@ public:
 
 private:
     void FreeImage();
-    void InstallImage(BITMAPINFO* pBMI, BYTE* pBits);
+    // Frees the image held and takes the new blocks.
+    void InstallImage(ImageBlocks&& blocks);
     BOOL LoadFromFile(CFile& file);
     BOOL SaveToFile(CFile& file);
     // Whether this image and pDest both hold 8-bit images, the only kind the blits copy.

@@ -7,7 +7,7 @@
 #include "DibLayout.h"
 #include "File.h"
 #include "FileDialog.h"
-#include "HeapBlock.h"
+#include "ImageBlocks.h"
 
 #include <cstdint>
 #include <cstring>
@@ -135,23 +135,18 @@ BOOL CDIB::LoadFromFile(CFile& file) {
     if (!layout || !PixelAreaIsWhole(file, dwStart, fileHeader, *layout)) {
         return FALSE;
     }
-    HeapBlock<BITMAPINFO> pBMI = AllocateZeroed<BITMAPINFO>(kHeaderBlockBytes);
-    HeapBlock<BYTE> pBits = AllocateZeroed<BYTE>(layout->ImageBytes());
-    if (!pBMI || !pBits) {
-        return FALSE;
-    }
-    pBMI->bmiHeader = header;
-    if (!ReadColorTable(file, bCore, layout->ColorCount(), pBMI->bmiColors)) {
+    std::optional<ImageBlocks> blocks = AllocateImageBlocks(header, *layout);
+    if (!blocks || !ReadColorTable(file, bCore, layout->ColorCount(), blocks->pBMI->bmiColors)) {
         return FALSE;
     }
     file.Seek(static_cast<LONG>(dwStart + fileHeader.bfOffBits), CFile::begin);
-    if (!ReadExactly(file, pBits.get(), static_cast<UINT>(layout->ImageBytes()))) {
+    if (!ReadExactly(file, blocks->pBits.get(), static_cast<UINT>(layout->ImageBytes()))) {
         return FALSE;
     }
     // Leave the file where the stated pixel area ends, as an archive that holds this
     // bitmap among other data expects.
     file.Seek(static_cast<LONG>(dwStart + fileHeader.bfSize), CFile::begin);
-    InstallImage(pBMI.release(), pBits.release());
+    InstallImage(std::move(*blocks));
     return TRUE;
 }
 

@@ -4,7 +4,7 @@
 
 #include "ByteOrder.h"
 #include "DibLayout.h"
-#include "HeapBlock.h"
+#include "ImageBlocks.h"
 
 #include <cstdint>
 #include <cstring>
@@ -66,14 +66,12 @@ BOOL CDIB::LoadFromResource(UINT nID) {
     }
     // As documented for this class, an allocation failure leaves no image at all.
     FreeImage();
-    HeapBlock<BITMAPINFO> pBMI = AllocateZeroed<BITMAPINFO>(kHeaderBlockBytes);
-    HeapBlock<BYTE> pBits = AllocateZeroed<BYTE>(layout->ImageBytes());
-    if (!pBMI || !pBits) {
+    std::optional<ImageBlocks> blocks = AllocateImageBlocks(header, *layout);
+    if (!blocks) {
         return FALSE;
     }
-    pBMI->bmiHeader = header;
-    std::memcpy(pBMI->bmiColors, bytes.pData + kTableOffset, layout->ColorCount() * sizeof(RGBQUAD));
-    std::memcpy(pBits.get(), bytes.pData + *nOffBits, layout->ImageBytes());
-    InstallImage(pBMI.release(), pBits.release());
+    std::memcpy(blocks->pBMI->bmiColors, bytes.pData + kTableOffset, layout->ColorCount() * sizeof(RGBQUAD));
+    std::memcpy(blocks->pBits.get(), bytes.pData + *nOffBits, layout->ImageBytes());
+    InstallImage(std::move(*blocks));
     return TRUE;
 }
