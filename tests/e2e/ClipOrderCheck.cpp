@@ -7,8 +7,9 @@
 //
 // RECORDING holds signed 16-bit little-endian stereo frames at 48 kHz, the format the
 // port asks of a sound device. The driver paces itself with a whole number of
-// milliseconds per buffer, so its file runs a few per cent off the wall clock, while the
-// show keeps time by the wall clock: CLOCK_LOG ties the two together, one line
+// milliseconds per buffer, so its file runs ahead of the wall clock (the caller makes
+// sure it does not fall behind, which would cut clips short), while the show keeps time
+// by the wall clock: CLOCK_LOG ties the two together, one line
 // "SECONDS BYTES" per moment at which the file was seen to hold BYTES. Each ID@MS names a
 // "WAVE" resource and when it should start, in wall-clock milliseconds after the first
 // one named. --ended gives the wall-clock moment at which the saver was asked to end.
@@ -48,6 +49,9 @@ constexpr double kAudible = 0.02;
 // Envelopes are compared with this much slack in time: the device starts a clip on a
 // buffer boundary, and a converted clip runs a fraction of a per mille off its own rate.
 constexpr int kSlackMs = 20;
+// The least pace of the recording against the wall clock at which no clip can have been cut
+// short by a slow driver, with room for the clock log's precision.
+constexpr double kLeastPace = 0.98;
 
 // The recording's loudness at every millisecond of audio: RMS of the 10 ms from there.
 using Loudness = std::vector<double>;
@@ -372,8 +376,17 @@ int main(int argc, char** argv) {
     const Options options = ParseOptions(argc, argv);
     const Loudness recording = ReadRecording(options.recording);
     const std::vector<ClockSample> clock = ReadClockLog(options.clockLog);
-    std::printf("recording: %.1f s of audio written in %.1f s\n", recording.size() / 1000.0,
-                SecondsAt(clock, static_cast<double>(recording.size())) - SecondsAt(clock, 0));
+    const double writtenSeconds =
+        SecondsAt(clock, static_cast<double>(recording.size())) - SecondsAt(clock, 0);
+    std::printf("recording: %.1f s of audio written in %.1f s\n", recording.size() / 1000.0, writtenSeconds);
+    // A file that fell behind the wall clock lost the ends of clips the show replaced on
+    // time: that says nothing of the saver, so it is named as the fault.
+    const ClockSample& first = clock.front();
+    const ClockSample& last = clock.back();
+    if (last.audioMs - first.audioMs < kLeastPace * (last.seconds - first.seconds) * 1000.0) {
+        std::printf("FAIL: the driver fell behind the wall clock; give it a shorter SDL_DISKAUDIODELAY\n");
+        return 1;
+    }
     if (std::none_of(recording.begin(), recording.end(), [](double rms) { return rms >= kAudible; })) {
         std::printf("FAIL: no sound at all\n");
         return 1;

@@ -15,6 +15,12 @@ export LC_ALL=C  # a decimal point in $EPOCHREALTIME
 export XDG_CONFIG_HOME=$work/config  # no settings yet: sound is on
 export SDL_AUDIODRIVER=disk
 export SDL_DISKAUDIOFILE=$work/audio.raw
+# The driver sleeps this long between buffers of 512 frames (10.7 ms). By default it
+# sleeps 10 ms, and on a busy machine each sleep overruns by a millisecond or two: the
+# file then falls behind the wall clock by up to a tenth, and a clip that the show
+# replaces on time is cut short in the recording although a real device would play it
+# whole. With 8 ms the file stays ahead of the wall clock, as the checker expects.
+export SDL_DISKAUDIODELAY=8
 recording=$SDL_DISKAUDIOFILE
 clock=$work/clock.log
 run_seconds=45
