@@ -28,6 +28,12 @@ constexpr int kCheckEvery = 7;  // ticks; not a divisor of the show's periods
 class Checker {
 public:
     Checker(int scale, std::string outDir) : m_scale(scale), m_outDir(std::move(outDir)) {}
+    ~Checker() {
+        if (m_display)
+            XCloseDisplay(m_display);
+    }
+    Checker(const Checker&) = delete;
+    Checker& operator=(const Checker&) = delete;
 
     bool Open(HWND show) {
         m_display = XOpenDisplay(nullptr);

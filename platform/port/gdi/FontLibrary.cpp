@@ -9,24 +9,6 @@
 #include <cstring>
 #include <strings.h>
 
-// fontconfig keeps a few bytes of the configuration that FcInit parses for the life of the
-// process. In a build with the leak checker, every program that draws text would report them
-// at exit; the checker asks this hook for its suppressions, so the one rule sits here, beside
-// the FcInit that causes it. The library has no frame pointers, so the quick unwinder sees
-// only its frames: the rule names the library.
-#if defined(__SANITIZE_ADDRESS__)
-#define VARNO_LEAK_CHECKED
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VARNO_LEAK_CHECKED
-#endif
-#endif
-#ifdef VARNO_LEAK_CHECKED
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig.so\n";
-}
-#endif
-
 namespace port::gdi {
 
 namespace {
