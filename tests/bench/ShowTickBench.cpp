@@ -194,7 +194,10 @@ public:
         return FALSE;
     }
 
-    int ExitInstance() override { return m_nExitCode; }
+    int ExitInstance() override {
+        m_settings.Remove();
+        return m_nExitCode;
+    }
 
 private:
     PrivateSettings m_settings;

@@ -11,9 +11,11 @@ struct Redirect {
     std::string folder;
 };
 
+// Lives until the process ends: an application object, destroyed after any static made
+// during the run, may still end its redirect on the way out.
 Redirect& TheRedirect() {
-    static Redirect redirect;
-    return redirect;
+    static Redirect* redirect = new Redirect;
+    return *redirect;
 }
 
 }  // namespace
