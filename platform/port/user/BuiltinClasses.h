@@ -25,4 +25,9 @@ LRESULT CALLBACK EditProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK StaticProc(HWND, UINT, WPARAM, LPARAM);
 LRESULT CALLBACK DialogWindowProc(HWND, UINT, WPARAM, LPARAM);
 
+// The brush that the parent gives a control drawn on the dialog's face (a static, a check
+// box) through WM_CTLCOLORSTATIC; null for the default. The parent's procedure runs and may
+// destroy the control, so callers look their record up again afterwards.
+HBRUSH ParentBackground(HWND control, HDC dc);
+
 }  // namespace port::user

@@ -86,14 +86,8 @@ void PaintPushButton(WindowRecord* w, HDC dc, const ButtonState& s, bool focused
     }
 }
 
-void PaintCheckBox(WindowRecord* w, HDC dc, const ButtonState& s, bool focused) {
+void PaintCheckBox(WindowRecord* w, HDC dc, const ButtonState& s, bool focused, HBRUSH background) {
     RECT r{0, 0, w->Width(), w->Height()};
-    HWND parent = w->parent ? w->parent->handle : nullptr;
-    HBRUSH background =
-        parent
-            ? reinterpret_cast<HBRUSH>(SendMessageA(parent, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                                                    reinterpret_cast<LPARAM>(w->handle)))
-            : nullptr;
     FillRect(dc, &r, background ? background : GetSysColorBrush(COLOR_BTNFACE));
     const int box = 13;
     int top = (r.bottom - box) / 2;
@@ -125,19 +119,23 @@ void PaintCheckBox(WindowRecord* w, HDC dc, const ButtonState& s, bool focused) 
     }
 }
 
-void Paint(WindowRecord* w) {
+void Paint(HWND hwnd) {
     PAINTSTRUCT ps;
-    HWND hwnd = w->handle;
     HDC dc = BeginPaint(hwnd, &ps);
-    ButtonState& s = StateOf(w);
-    HGDIOBJ oldFont = s.font ? SelectObject(dc, s.font) : nullptr;
-    bool focused = GetFocus() == hwnd;
-    if (IsCheckBox(w))
-        PaintCheckBox(w, dc, s, focused);
-    else
-        PaintPushButton(w, dc, s, focused);
-    if (oldFont)
-        SelectObject(dc, oldFont);
+    // A check box stands on its parent's background.
+    WindowRecord* w = FindWindow(hwnd);
+    HBRUSH background = w && IsCheckBox(w) ? ParentBackground(hwnd, dc) : nullptr;
+    if ((w = FindWindow(hwnd)) != nullptr) {
+        ButtonState& s = StateOf(w);
+        HGDIOBJ oldFont = s.font ? SelectObject(dc, s.font) : nullptr;
+        bool focused = GetFocus() == hwnd;
+        if (IsCheckBox(w))
+            PaintCheckBox(w, dc, s, focused, background);
+        else
+            PaintPushButton(w, dc, s, focused);
+        if (oldFont)
+            SelectObject(dc, oldFont);
+    }
     EndPaint(hwnd, &ps);
 }
 
@@ -185,7 +183,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         }
         case WM_PAINT:
-            Paint(w);
+            Paint(hwnd);
             return 0;
         case WM_ERASEBKGND:
             return 1;
@@ -210,7 +208,7 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         case WM_LBUTTONDOWN:
             SetCapture(hwnd);
             SetFocus(hwnd);
-            if ((w = WindowRef(hwnd).Get()) == nullptr)
+            if ((w = FindWindow(hwnd)) == nullptr)
                 return 0;
             StateOf(w).tracking = true;
             SetPushed(w, true);

@@ -46,8 +46,11 @@ HFONT CreateDialogFont(const DialogTemplate& tmpl) {
                        tmpl.face.c_str());
 }
 
+// The dialog's state is read before the control's procedure first runs: that may destroy
+// the dialog, and the state with it.
 bool CreateControl(HWND dialog, HINSTANCE instance, const DialogState& state, const DialogItem& item) {
     RECT r = ToPixels(state, item.x, item.y, item.cx, item.cy);
+    const HFONT font = state.font;
     const char* text = item.titleIsResource ? "" : item.title.c_str();
     HWND control = CreateWindowExA(
         item.exStyle, item.className.c_str(), text, item.style | WS_CHILD, r.left, r.top, r.right - r.left,
@@ -57,7 +60,7 @@ bool CreateControl(HWND dialog, HINSTANCE instance, const DialogState& state, co
                      item.className.c_str());
         return false;
     }
-    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+    SendMessageA(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
     if (item.titleIsResource && (item.style & SS_TYPEMASK) == SS_BITMAP)
         SendMessageA(control, STM_SETIMAGE, IMAGE_BITMAP,
                      reinterpret_cast<LPARAM>(LoadBitmapA(instance, MAKEINTRESOURCEA(item.titleResource))));
@@ -106,13 +109,17 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& tmpl, HWND own
                                 r.right - r.left, r.bottom - r.top, owner, nullptr, instance, nullptr);
     if (hwnd == nullptr)
         return nullptr;
-    DialogState& s = *(FindWindow(hwnd)->dialog = std::move(state));
-    for (const DialogItem& item : tmpl.items)
-        if (!CreateControl(hwnd, instance, s, item)) {
+    FindWindow(hwnd)->dialog = std::move(state);
+    const WindowRef dialog(hwnd);
+    for (const DialogItem& item : tmpl.items) {
+        WindowRecord* w = dialog.Get();
+        if (w == nullptr)
+            return nullptr;
+        if (!CreateControl(hwnd, instance, *w->dialog, item)) {
             DestroyWindow(hwnd);
             return nullptr;
         }
-    const WindowRef dialog(hwnd);
+    }
     HWND first = GetNextDlgTabItem(hwnd, nullptr, FALSE);
     if (SendMessageA(hwnd, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param) && first && dialog)
         SetFocus(first);

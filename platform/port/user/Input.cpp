@@ -289,7 +289,7 @@ HWND WINAPI SetFocus(HWND hwnd) {
         input.focus = nullptr;
         SendTo(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
     }
-    if ((window = WindowRef(hwnd).Get()) != nullptr) {
+    if ((window = FindWindow(hwnd)) != nullptr) {
         input.focus = hwnd;
         SendTo(window, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
     } else {

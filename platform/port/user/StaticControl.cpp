@@ -87,25 +87,22 @@ void PaintBitmap(WindowRecord* w, HDC dc, HBITMAP bitmap) {
     DeleteDC(memory);
 }
 
-void Paint(WindowRecord* w) {
-    HWND hwnd = w->handle;
+void Paint(HWND hwnd) {
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(hwnd, &ps);
-    StaticState& s = StateOf(w);
-    HGDIOBJ oldFont = s.font ? SelectObject(dc, s.font) : nullptr;
-    HBRUSH background = nullptr;
-    if (w->parent && !w->parent->foreign)
-        background = reinterpret_cast<HBRUSH>(SendMessageA(w->parent->handle, WM_CTLCOLORSTATIC,
-                                                           reinterpret_cast<WPARAM>(dc),
-                                                           reinterpret_cast<LPARAM>(hwnd)));
-    RECT client{0, 0, w->Width(), w->Height()};
-    FillRect(dc, &client, background ? background : GetSysColorBrush(COLOR_BTNFACE));
-    if (TypeOf(w) == SS_BITMAP)
-        PaintBitmap(w, dc, s.bitmap);
-    else
-        PaintText(w, dc);
-    if (oldFont)
-        SelectObject(dc, oldFont);
+    HBRUSH background = ParentBackground(hwnd, dc);
+    if (WindowRecord* w = FindWindow(hwnd)) {
+        StaticState& s = StateOf(w);
+        HGDIOBJ oldFont = s.font ? SelectObject(dc, s.font) : nullptr;
+        RECT client{0, 0, w->Width(), w->Height()};
+        FillRect(dc, &client, background ? background : GetSysColorBrush(COLOR_BTNFACE));
+        if (TypeOf(w) == SS_BITMAP)
+            PaintBitmap(w, dc, s.bitmap);
+        else
+            PaintText(w, dc);
+        if (oldFont)
+            SelectObject(dc, oldFont);
+    }
     EndPaint(hwnd, &ps);
 }
 
@@ -131,6 +128,15 @@ LRESULT SetImage(WindowRecord* w, WPARAM type, HBITMAP bitmap) {
 
 namespace port::user {
 
+HBRUSH ParentBackground(HWND control, HDC dc) {
+    WindowRecord* w = FindWindow(control);
+    if (w == nullptr || w->parent == nullptr || w->parent->foreign)
+        return nullptr;
+    return reinterpret_cast<HBRUSH>(SendMessageA(w->parent->handle, WM_CTLCOLORSTATIC,
+                                                 reinterpret_cast<WPARAM>(dc),
+                                                 reinterpret_cast<LPARAM>(control)));
+}
+
 LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     WindowRecord* w = FindWindow(hwnd);
     if (w == nullptr)
@@ -143,7 +149,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
             return 0;
         }
         case WM_PAINT:
-            Paint(w);
+            Paint(hwnd);
             return 0;
         case WM_ERASEBKGND:
             return 1;
