@@ -48,8 +48,8 @@ std::vector<std::string> PatternVariants(const FileFilter& filter) {
             continue;
         }
         add(pattern);
-        add(CaseMapped(pattern, ::tolower));
-        add(CaseMapped(pattern, ::toupper));
+        add(CaseMapped(pattern, [](int c) { return std::tolower(c); }));
+        add(CaseMapped(pattern, [](int c) { return std::toupper(c); }));
     }
     return variants;
 }

@@ -12,10 +12,6 @@ namespace port::commdlg {
 namespace {
 
 constexpr int kPathFieldId = 1152;
-// The built-in control classes, by atom.
-constexpr WORD kButtonAtom = 0x80;
-constexpr WORD kEditAtom = 0x81;
-constexpr WORD kStaticAtom = 0x82;
 
 struct PathDialogState {
     const FileRequest* request = nullptr;
@@ -135,11 +131,12 @@ INT_PTR CALLBACK PathDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 user::DialogTemplateWriter PathDialogTemplate(const FileRequest& request) {
     user::DialogTemplateWriter t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | WS_VISIBLE,
                                  0, 0, 250, 48, request.title);
-    t.Item(SS_LEFT, 7, 9, 40, 8, -1, kStaticAtom, "File &name:");
-    t.Item(ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 7, 193, 12, kPathFieldId, kEditAtom, "");
-    t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 139, 27, 50, 14, IDOK, kButtonAtom,
+    t.Item(SS_LEFT, 7, 9, 40, 8, -1, user::kStaticAtom, "File &name:");
+    t.Item(ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 7, 193, 12, kPathFieldId, user::kEditAtom,
+           "");
+    t.Item(BS_DEFPUSHBUTTON | WS_TABSTOP, 139, 27, 50, 14, IDOK, user::kButtonAtom,
            request.save ? "&Save" : "&Open");
-    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 193, 27, 50, 14, IDCANCEL, kButtonAtom, "Cancel");
+    t.Item(BS_PUSHBUTTON | WS_TABSTOP, 193, 27, 50, 14, IDCANCEL, user::kButtonAtom, "Cancel");
     return t;
 }
 

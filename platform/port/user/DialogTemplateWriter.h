@@ -13,6 +13,11 @@
 
 namespace port::user {
 
+// The built-in control classes, by the atoms a template names them with.
+constexpr WORD kButtonAtom = 0x80;
+constexpr WORD kEditAtom = 0x81;
+constexpr WORD kStaticAtom = 0x82;
+
 // The font of a template's dialog and controls.
 struct DialogFont {
     WORD pointSize = 8;
@@ -26,8 +31,8 @@ public:
     DialogTemplateWriter(DWORD style, int x, int y, int cx, int cy, const std::string& caption,
                          const DialogFont& font = {});
 
-    // A control, always a visible child: its class by atom (0x80 button, 0x81 edit,
-    // 0x82 static) and its text. The dialog's count of controls follows.
+    // A control, always a visible child: its class by atom (one of the above) and its
+    // text. The dialog's count of controls follows.
     void Item(DWORD style, int x, int y, int cx, int cy, int id, WORD classAtom, const std::string& text);
 
     LPCDLGTEMPLATEA Get() const { return reinterpret_cast<LPCDLGTEMPLATEA>(m_bytes.Data().data()); }

@@ -77,12 +77,12 @@ int WINAPI MessageBoxA(HWND owner, LPCSTR text, LPCSTR caption, UINT type) {
 
     DialogTemplateWriter t(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT | WS_VISIBLE, 0, 0,
                            width, height, caption ? caption : "Error");
-    t.Item(SS_LEFT, 10, 8, width - 20, textHeight, -1, 0x82, body);
+    t.Item(SS_LEFT, 10, 8, width - 20, textHeight, -1, port::user::kStaticAtom, body);
     int x = (width - buttonsWidth) / 2 + 2;
     for (size_t i = 0; i < buttons.size(); ++i) {
         DWORD style = WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        t.Item(style, x + static_cast<int>(i) * 54, textHeight + 14, 50, 14, buttons[i].id, 0x80,
-               buttons[i].text);
+        t.Item(style, x + static_cast<int>(i) * 54, textHeight + 14, 50, 14, buttons[i].id,
+               port::user::kButtonAtom, buttons[i].text);
     }
     INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), t.Get(), owner, MessageBoxProc, 0);
     return result > 0 ? static_cast<int>(result) : 0;
