@@ -1,8 +1,10 @@
 #include "ShowGlobals.h"
 
+#include "SpotlightActs.h"
+
 int g_bTimerStarted = 0;
 LPCSTR g_lpszShowClass = nullptr;
-short g_nSpotAct = 1;
+short g_nSpotAct = kFirstSpotlightAct;
 HBITMAP g_pOldBitmap = nullptr;
 
 // Defined together so that the seven's table is constructed first.
@@ -11,6 +13,6 @@ CPolarPoint g_polarTwo[kTwoVertexCount];
 
 void ResetShowGlobals() {
     g_bTimerStarted = 0;
-    g_nSpotAct = 1;
+    g_nSpotAct = kFirstSpotlightAct;
     g_pOldBitmap = nullptr;
 }

@@ -49,13 +49,13 @@ void ShowSceneFixture::TearDown() {
     if (m_pWnd != nullptr) {
         DestroyAndDiscard(m_pWnd->m_hWnd);
     }
-    g_nSpotAct = 1;
+    ResetShowGlobals();
 }
 
 void ShowSceneFixture::OpenShow(int width, int height, bool bSound, bool bPreviewChild) {
     theApp.SetRegistryKey("Talbek Reredivid");
     theApp.WriteProfileInt("Config", "Use Sound", bSound ? 1 : 0);
-    g_nSpotAct = 1;
+    ResetShowGlobals();
     Headless().SetNow(kStartMs);
     m_pWnd = bPreviewChild ? CreateShowChild(width, height) : CreateShowPopup(width, height);
     ASSERT_NE(m_pWnd, nullptr);

@@ -18,12 +18,16 @@ CWnd* HostedShow::Open() {
 }
 
 bool HostedShow::Follow(uint32_t nowMs) {
-    // Gone with its host, or on its way out: the loop ends on the quit message that follows.
-    if (m_hWndShow == nullptr || !::IsWindow(m_hWndShow) || !::IsWindow(m_hWndHost))
+    // Runs after every message, so only the host is looked at until a new size settles. A
+    // show gone with its host, or on its way out, is not remade: the loop ends on the quit
+    // message that follows.
+    if (!m_resizeWatch || !::IsWindow(m_hWndHost))
         return true;
     RECT rcHost;
     ::GetClientRect(m_hWndHost, &rcHost);
     if (!m_resizeWatch->Settled(rcHost.right, rcHost.bottom, nowMs))
+        return true;
+    if (m_hWndShow == nullptr || !::IsWindow(m_hWndShow))
         return true;
     // The application's main window passes to the new show window: losing the old one is
     // not the end of the program.

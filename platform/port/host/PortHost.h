@@ -54,7 +54,7 @@ uint64_t X11RootWindow();
 // On the headless screen: a window of "another program" to draw into, as a preview is.
 HWND CreateCanvas(int width, int height);
 struct CanvasPixels {
-    const uint32_t* pixels = nullptr;  // 0x00RRGGBB, row after row
+    const uint32_t* pixels = nullptr;  // 0xXXRRGGBB (the top byte means nothing), row after row
     int width = 0;
     int height = 0;
     int stride = 0;  // bytes from one row to the next

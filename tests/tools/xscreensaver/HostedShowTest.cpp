@@ -80,6 +80,7 @@ TEST_F(HostedShowTest, TheSameSizeOrAGoneHostChangesNothing) {
     EXPECT_TRUE(hosted.Follow(::GetTickCount()));
     EXPECT_EQ(hosted.Window()->m_hWnd, hWndShow);
 
+    // A resize still waiting to settle when the host goes must bring no new show.
     varno_test::Headless().ResizeForeignWindow(m_hostId, 500, 400);
     varno_test::Headless().DestroyForeignWindow(m_hostId);
     varno_test::PumpMessagesFor(1000);
