@@ -168,6 +168,7 @@ TEST(MalformedBitmap, WhatLoadsCanBeDrawn) {
         CDIB fromFile;
         EXPECT_EQ(fromFile.Load(dir.File("limit.bmp").c_str()) != FALSE, c.within);
         ScopedDibResources resources({{301, c.bytes}});
+        ASSERT_TRUE(resources.Registered());
         CDIB fromResource;
         EXPECT_EQ(fromResource.LoadFromResource(301) != FALSE, c.within);
         if (c.within) {

@@ -23,7 +23,7 @@ struct Item {
 struct Template {
     uint32_t style;
     uint32_t extendedStyle;
-    int x, y, cx, cy;
+    int cx, cy;  // where the dialog stands is the dialog manager's choice (it centres it)
     std::string menu;
     std::string className;
     std::string caption;
@@ -88,8 +88,6 @@ Template ReadTemplate(const ResourceBytes& bytes) {
     dialog.style = bytes.U32(0);
     dialog.extendedStyle = bytes.U32(4);
     const int count = bytes.U16(8);
-    dialog.x = bytes.I16(10);
-    dialog.y = bytes.I16(12);
     dialog.cx = bytes.I16(14);
     dialog.cy = bytes.I16(16);
     size_t offset = 18;
@@ -147,6 +145,7 @@ TEST_F(SettingsDialog, IsAModalWindowWithTitleAndCloseBox) {
     EXPECT_EQ(dialog.style & WS_CHILD, 0u);
     EXPECT_EQ(dialog.menu, "") << "no menu bar";
     EXPECT_EQ(dialog.className, "") << "the dialog manager's own window class";
+    EXPECT_EQ(dialog.extendedStyle, 0u);  // not topmost, not a tool window
     EXPECT_EQ(dialog.caption, "Varno Screen Saver");
     EXPECT_EQ(dialog.pointSize, 8);
     EXPECT_EQ(dialog.font, "MS Sans Serif");
@@ -219,6 +218,7 @@ TEST_F(SettingsDialog, ControlsAreShownInsideTheDialogWithoutOverlapping) {
     for (const Item& item : dialog.items) {
         SCOPED_TRACE(Describe(item));
         EXPECT_EQ(item.style & (WS_CHILD | WS_VISIBLE), static_cast<uint32_t>(WS_CHILD | WS_VISIBLE));
+        EXPECT_EQ(item.extendedStyle, 0u);
         EXPECT_GT(item.cx, 0);
         EXPECT_GT(item.cy, 0);
         EXPECT_GE(item.x, 0);

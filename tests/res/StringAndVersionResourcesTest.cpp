@@ -150,7 +150,7 @@ TEST_F(VersionBlock, IsWellFormed) {
 TEST_F(VersionBlock, DescribesAReleasedWindowsApplication) {
     const size_t fixed = root.valueOffset;
     EXPECT_EQ(bytes.U32(fixed + kFlags), 0u);
-    EXPECT_EQ(bytes.U32(fixed + kFlags) & ~bytes.U32(fixed + kFlagsMask), 0u);
+    EXPECT_EQ(bytes.U32(fixed + kFlagsMask), 0x3Fu);  // every flag a file may carry is meant
     EXPECT_EQ(bytes.U32(fixed + kOs), kOsWindows32);
     EXPECT_EQ(bytes.U32(fixed + kFileType), kTypeApplication);
 }

@@ -42,7 +42,7 @@ TEST(ByteReader, FieldsAtAnOffsetAreLittleEndianAndOnlyWhereAllTheirBytesAre) {
     EXPECT_EQ(ByteReader(nullptr, 16).Size(), 0u) << "no bytes, whatever size is claimed";
 }
 
-TEST(ByteReader, TheCursorFailsOnceAndForAtTheFirstShortRead) {
+TEST(ByteReader, TheCursorFailsOnceAndForAllAtTheFirstShortRead) {
     ByteReader cursor(kBytes);
     EXPECT_EQ(cursor.U16(), 0x1234);
     EXPECT_EQ(cursor.I32(), -2);

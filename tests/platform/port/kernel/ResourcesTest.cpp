@@ -1,10 +1,12 @@
 #include "ByteWriter.h"
 #include "ResourceBlockBuilder.h"
+#include "ScopedModuleResources.h"
 #include "Win32Api.h"
 #include "kernel/ModuleResources.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,10 +36,12 @@ protected:
         file.Add(kStringTable, 1, StringBlock({"", "Varno Screen Saver"}));
         file.Add(kStringTable, 7,
                  StringBlock({"", "", "", "", "", "&About Saver...", "This is a screen saver"}));
-        ASSERT_TRUE(port::RegisterModuleResources(file.Bytes().data(), file.Bytes().size()));
+        registered.emplace(file.Bytes());
+        ASSERT_TRUE(registered->Registered());
     }
     void TearDown() override { port::SetResourceLookupObserver(nullptr); }
     ResourceBlockBuilder file;
+    std::optional<varno_test::ScopedModuleResources> registered;
 };
 
 TEST_F(Resources, FoundByTypeStringInAnyCaseAndIntegerId) {
@@ -88,7 +92,8 @@ TEST_F(Resources, HiddenResourcesAreMissingUntilUnhidden) {
 TEST(ResourceFile, MalformedBlocksAreRefusedAndKeepTheOldTable) {
     ResourceBlockBuilder good;
     good.Add("WAVE", 9, {1, 2, 3, 4});
-    ASSERT_TRUE(port::RegisterModuleResources(good.Bytes().data(), good.Bytes().size()));
+    varno_test::ScopedModuleResources registered(good.Bytes());
+    ASSERT_TRUE(registered.Registered());
     std::vector<uint8_t> truncated(good.Bytes().begin(), good.Bytes().end() - 2);
     EXPECT_FALSE(port::RegisterModuleResources(truncated.data(), truncated.size()));
     std::vector<uint8_t> lying = good.Bytes();
