@@ -1,5 +1,7 @@
 #include "XScreenLayout.h"
 
+#include "DisplayScale.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xinerama.h>
 #include <X11/extensions/Xrandr.h>
@@ -13,8 +15,7 @@
 namespace port::x11 {
 namespace {
 
-constexpr double kStandardDpi = 96.0;
-constexpr int kMaxScale = 4;
+using display_scale::kMaxScale;
 
 bool HasRandrMonitors(Display* display) {
     int event = 0, error = 0, major = 0, minor = 0;
@@ -89,11 +90,6 @@ std::vector<Monitor> ReadMonitors(Display* display) {
     return monitors;
 }
 
-int ScaleForDpi(double dpi) {
-    const int scale = static_cast<int>(dpi / kStandardDpi + 1e-6);
-    return std::clamp(scale, 1, kMaxScale);
-}
-
 double XftDpiOf(const char* resources) {
     if (resources == nullptr)
         return 0;
@@ -117,12 +113,12 @@ int ChooseScale(Display* display, const char* setting) {
     }
     const double xftDpi = XftDpiOf(XResourceManagerString(display));
     if (xftDpi > 0)
-        return ScaleForDpi(xftDpi);
+        return display_scale::ForDpi(xftDpi);
     const int widthMm = PrimaryWidthMm(display);
     if (widthMm <= 0)
         return 1;
     const Monitor primary = ReadMonitors(display).front();
-    return ScaleForDpi(primary.width * 25.4 / widthMm);
+    return display_scale::ForDpi(primary.width * 25.4 / widthMm);
 }
 
 }  // namespace port::x11

@@ -20,8 +20,7 @@ std::vector<Monitor> ReadMonitors(_XDisplay* display);
 // physical size as RandR reports it).
 int ChooseScale(_XDisplay* display, const char* setting);
 
-// The scale for a given density, and the density named by an X resource database text.
-int ScaleForDpi(double dpi);
+// The density named by an X resource database text; 0 when it names none.
 double XftDpiOf(const char* resources);
 
 }  // namespace port::x11
