@@ -1,7 +1,7 @@
 #include "Backend.h"
 
 #include "headless/HeadlessBackend.h"
-#include "sdl2/Sdl2Backend.h"
+#include "x11/X11Backend.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -41,14 +41,14 @@ std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
     }
     if (name == "headless")
         return std::make_unique<HeadlessBackend>(HeadlessBackend::Options{});
-    if (name.empty() || name == "sdl2") {
+    if (name.empty() || name == "x11") {
         std::string error;
-        auto sdl = Sdl2Backend::Create(&error);
-        if (!sdl)
+        auto x11 = x11::X11Backend::Create(&error);
+        if (!x11)
             std::fprintf(stderr, "varno: cannot open a display: %s\n", error.c_str());
-        return sdl;
+        return x11;
     }
-    std::fprintf(stderr, "varno: unknown backend \"%s\" (known: sdl2, headless)\n", name.c_str());
+    std::fprintf(stderr, "varno: unknown backend \"%s\" (known: x11, headless)\n", name.c_str());
     return nullptr;
 }
 

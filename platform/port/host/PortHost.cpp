@@ -3,7 +3,7 @@
 #include "X11SoundToken.h"
 
 #include "backends/headless/HeadlessBackend.h"
-#include "backends/sdl2/Sdl2Backend.h"
+#include "backends/x11/X11Backend.h"
 #include "kernel/ModuleResources.h"
 #include "mm/AudioOutput.h"
 #include "mm/SilentAudioSink.h"
@@ -53,7 +53,7 @@ bool UseDefaultBackend() {
 
 bool UseX11Desktop() {
     std::string error;
-    auto backend = Sdl2Backend::Create(&error, Sdl2Backend::Display::X11);
+    auto backend = x11::X11Backend::Create(&error);
     if (!backend) {
         std::fprintf(stderr, "varno: cannot open the X display: %s\n", error.c_str());
         return false;

@@ -103,7 +103,8 @@ double XftDpiOf(const char* resources) {
     return 0;
 }
 
-int ChooseScale(Display* display, const char* setting) {
+int ChooseScale(const ScaleEvidence& evidence) {
+    const char* setting = evidence.setting;
     if (setting && *setting && std::strcmp(setting, "auto") != 0) {
         const int forced = std::atoi(setting);
         if (forced >= 1 && forced <= kMaxScale && std::strlen(setting) == 1)
@@ -111,14 +112,22 @@ int ChooseScale(Display* display, const char* setting) {
         std::fprintf(stderr, "varno: VARNO_SCALE=\"%s\" is not 1 to %d or auto; measuring the screen\n",
                      setting, kMaxScale);
     }
-    const double xftDpi = XftDpiOf(XResourceManagerString(display));
-    if (xftDpi > 0)
-        return display_scale::ForDpi(xftDpi);
-    const int widthMm = PrimaryWidthMm(display);
-    if (widthMm <= 0)
+    if (evidence.xftDpi > 0)
+        return display_scale::ForDpi(evidence.xftDpi);
+    if (evidence.primaryWidthMm <= 0)
         return 1;
-    const Monitor primary = ReadMonitors(display).front();
-    return display_scale::ForDpi(primary.width * 25.4 / widthMm);
+    return display_scale::ForDpi(evidence.primaryWidth * 25.4 / evidence.primaryWidthMm);
+}
+
+int ChooseScale(Display* display, const char* setting) {
+    ScaleEvidence evidence;
+    evidence.setting = setting;
+    evidence.xftDpi = XftDpiOf(XResourceManagerString(display));
+    if (evidence.xftDpi <= 0) {
+        evidence.primaryWidthMm = PrimaryWidthMm(display);
+        evidence.primaryWidth = ReadMonitors(display).front().width;
+    }
+    return ChooseScale(evidence);
 }
 
 }  // namespace port::x11
