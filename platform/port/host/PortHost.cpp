@@ -8,7 +8,7 @@
 #include "mm/AudioOutput.h"
 #include "mm/SilentAudioSink.h"
 #include "mm/SoundEvents.h"
-#include "reg/SettingsHome.h"
+#include "reg/SettingOverrides.h"
 
 #include <X11/Xlib.h>
 
@@ -100,8 +100,11 @@ CanvasPixels ReadCanvas(HWND canvas) {
     return {surface->Pixels(), surface->Width(), surface->Height(), surface->Stride()};
 }
 
-void RedirectSettings(const std::string& folder) {
-    RedirectSettingsHome(folder);
+void OverrideSettingNumber(const std::string& keyPath, const std::string& name, uint32_t value) {
+    SettingsValue setting;
+    setting.type = SettingsValue::Type::Dword;
+    setting.dword = value;
+    OverrideSetting(keyPath, name, setting);
 }
 
 void UseAudioSink(AudioSink sink) {
