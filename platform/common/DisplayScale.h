@@ -19,4 +19,21 @@ constexpr int ForDpi(double dpi) {
     return std::clamp(scale, 1, kMaxScale);
 }
 
+// What a monitor's reported physical size may be. Many report only an aspect ratio in the
+// millimetre fields (16 x 9, 16 x 10) or centimetres, which would make an ordinary screen
+// look several times denser than it is; no monitor is that narrow, nor outside these
+// densities.
+constexpr int kMinPlausibleWidthMm = 100;
+constexpr double kMinPlausibleDpi = 50;
+constexpr double kMaxPlausibleDpi = 600;
+
+// The density of a monitor `widthPx` pixels and `widthMm` millimetres wide; 0 when that
+// cannot be a real monitor's (unknown, an aspect ratio, or an implausible density).
+constexpr double PlausibleDpi(int widthPx, int widthMm) {
+    if (widthPx <= 0 || widthMm < kMinPlausibleWidthMm)
+        return 0;
+    const double dpi = widthPx * 25.4 / widthMm;
+    return dpi >= kMinPlausibleDpi && dpi <= kMaxPlausibleDpi ? dpi : 0;
+}
+
 }  // namespace display_scale

@@ -49,6 +49,19 @@ fullscreen-key)
     xdotool key shift
     expect_exit 5
     ;;
+idle-timer)
+    # The show lets the machine rest: the server's own idle time keeps growing while it runs
+    # (past the 30 s at which a program that holds the screen awake resets it), so that the
+    # server's blanking and the monitor's power saving still come.
+    command -v xprintidle >/dev/null || skip "xprintidle is missing"
+    start_fullscreen
+    sleep 36
+    kill -0 "$saver" 2>/dev/null || fail "the show ended by itself: $(cat "$work/saver.err")"
+    idle=$(xprintidle) || fail "xprintidle cannot read the server's idle time"
+    [ "$idle" -ge 34000 ] || fail "the server's idle time is $idle ms after 36 s of the show"
+    kill -TERM "$saver"
+    wait "$saver" 2>/dev/null
+    ;;
 fullscreen-mouse)
     # The first position seen may be where the pointer rests when the window appears, or
     # the first move; either way a second, different position ends the show.

@@ -8,12 +8,18 @@
 
 namespace port::sdl2 {
 
-bool StartVideo(std::string* error) {
+bool StartVideo(bool serverHasRandr, std::string* error) {
     // Over SDL_VIDEODRIVER too: the backend draws through its own X connection, which no
     // other driver would give it.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // A screen saver must let the machine rest: SDL would otherwise keep resetting the
+    // server's idle timer, so that its own blanking and the monitor's power saving never came.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1", SDL_HINT_OVERRIDE);
+    // The monitors come from the backend's own connection; SDL's look at them is only for
+    // its own use, and on a server without RandR it would complain on standard error.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_XRANDR, serverHasRandr ? "1" : "0");
     // SDL asks the session bus about input methods; outside a desktop session there is none,
     // and the bus library would start one of its own that outlives the saver.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);

@@ -12,7 +12,9 @@ struct _XDisplay;
 namespace port::sdl2 {
 
 // Starts SDL's video on its X11 driver. False, with the reason, when there is no X display.
-bool StartVideo(std::string* error);
+// `serverHasRandr`: whether SDL may ask the server about RandR (it would print a warning on
+// a server without it).
+bool StartVideo(bool serverHasRandr, std::string* error);
 void StopVideo();
 
 // A window of SDL's at a physical position and size. A full-screen window is one the window

@@ -9,6 +9,7 @@
 
 #include <SDL.h>
 #include <X11/Xlib.h>
+#include <X11/extensions/Xrandr.h>
 
 #include <climits>
 #include <cstdlib>
@@ -22,12 +23,14 @@ X11Backend::Window& X11Backend::Window::operator=(Window&&) noexcept = default;
 X11Backend::Window::~Window() = default;
 
 std::unique_ptr<X11Backend> X11Backend::Create(std::string* error) {
-    if (!sdl2::StartVideo(error))
-        return nullptr;
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        *error = "cannot open a second connection to the X display";
-        sdl2::StopVideo();
+        *error = "cannot open the X display; set DISPLAY, or VARNO_BACKEND=headless to run without one";
+        return nullptr;
+    }
+    int randrEvents = 0, randrErrors = 0;
+    if (!sdl2::StartVideo(XRRQueryExtension(display, &randrEvents, &randrErrors), error)) {
+        XCloseDisplay(display);
         return nullptr;
     }
     InstallXErrorHandlers();

@@ -114,9 +114,8 @@ int ChooseScale(const ScaleEvidence& evidence) {
     }
     if (evidence.xftDpi > 0)
         return display_scale::ForDpi(evidence.xftDpi);
-    if (evidence.primaryWidthMm <= 0)
-        return 1;
-    return display_scale::ForDpi(evidence.primaryWidth * 25.4 / evidence.primaryWidthMm);
+    const double dpi = display_scale::PlausibleDpi(evidence.primaryWidth, evidence.primaryWidthMm);
+    return dpi > 0 ? display_scale::ForDpi(dpi) : 1;
 }
 
 int ChooseScale(Display* display, const char* setting) {

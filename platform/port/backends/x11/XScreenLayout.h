@@ -17,7 +17,7 @@ std::vector<Monitor> ReadMonitors(_XDisplay* display);
 // The whole-number scale that makes a dense screen look like one of standard density
 // (96 dpi): 2 from 192 dpi, 3 from 288 dpi. `setting` is VARNO_SCALE's value: "1" to "4"
 // force a scale, "auto" or null measure the screen (Xft.dpi, else the primary monitor's
-// physical size as RandR reports it).
+// physical size as RandR reports it, where that size can be a real monitor's).
 int ChooseScale(_XDisplay* display, const char* setting);
 
 // What the scale is chosen from, once read off the display.

@@ -20,6 +20,26 @@ TEST(DisplayScaleTest, WholeFactorsOfStandardDensity) {
         EXPECT_EQ(display_scale::ForDpi(c.dpi), c.scale) << c.dpi;
 }
 
+TEST(DisplayScaleTest, OnlyARealMonitorsSizeGivesADensity) {
+    struct Case {
+        int widthPx, widthMm;
+        double dpi;
+    } cases[] = {
+        {1920, 508, 96},
+        {3840, 344, 3840 * 25.4 / 344},
+        {1366, 256, 1366 * 25.4 / 256},
+        {1920, 0, 0},
+        {0, 508, 0},
+        {1920, 16, 0},   // an aspect ratio
+        {1920, 99, 0},   // narrower than any monitor
+        {640, 400, 0},   // 41 dpi
+        {7680, 300, 0},  // 650 dpi
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(display_scale::PlausibleDpi(c.widthPx, c.widthMm), c.dpi)
+            << c.widthPx << "/" << c.widthMm;
+}
+
 TEST(XScreenLayoutTest, XftDpiIsReadFromItsOwnLine) {
     struct Case {
         const char* resources;
@@ -44,15 +64,26 @@ TEST(XScreenLayoutTest, ScaleComesFromTheSettingThenXftThenThePhysicalSize) {
         double xftDpi;
         int width, widthMm;
         int scale;
+        // clang-format off
     } cases[] = {
-        {"3", 96, 1920, 508, 3},                                    // forced, whatever the screen says
-        {"1", 192, 3840, 344, 1},     {"auto", 192, 1920, 508, 2},  // Xft.dpi before the physical size
-        {nullptr, 144, 3840, 344, 1}, {nullptr, 0, 3840, 344, 2},   // 283 dpi from its size
-        {nullptr, 0, 1920, 508, 1},                                 // 96 dpi
-        {nullptr, 0, 3840, 0, 1},                                   // size unknown
-        {"", 0, 3840, 344, 2},        {"5", 0, 3840, 344, 2},       // out of range: measured instead
-        {"12", 192, 1920, 508, 2},    {"x", 0, 1920, 508, 1},
+        {"3",     96,  1920, 508, 3},  // forced, whatever the screen says
+        {"1",     192, 3840, 344, 1},
+        {"auto",  192, 1920, 508, 2},  // Xft.dpi before the physical size
+        {nullptr, 144, 3840, 344, 1},
+        {nullptr, 0,   3840, 344, 2},  // 283 dpi from its size
+        {nullptr, 0,   1920, 508, 1},  // 96 dpi
+        {nullptr, 0,   3840, 0,   1},  // size unknown
+        {"",      0,   3840, 344, 2},
+        {"5",     0,   3840, 344, 2},  // out of range: measured instead
+        {"12",    192, 1920, 508, 2},
+        {"x",     0,   1920, 508, 1},
+        {nullptr, 0,   1920, 16,  1},  // an aspect ratio in the millimetre fields, as many TVs report
+        {nullptr, 0,   3840, 16,  1},
+        {nullptr, 0,   1920, 52,  1},  // centimetres
+        {nullptr, 0,   3840, 100, 1},  // 975 dpi: no monitor
+        {nullptr, 192, 1920, 16,  2},  // Xft.dpi still counts
     };
+    // clang-format on
     for (const Case& c : cases) {
         ScaleEvidence evidence;
         evidence.setting = c.setting;
