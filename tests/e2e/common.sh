@@ -36,13 +36,14 @@ trap cleanup EXIT
 fail() { echo "FAIL: $case_name: $*"; exit 1; }
 skip() { echo "SKIP: $case_name: $*"; exit 77; }
 
-# Starts Xvfb with a screen of the given size (800x600 unless told) and points DISPLAY at it.
+# Starts Xvfb with a screen of the given size (800x600 unless told) and depth (24 unless
+# told) and points DISPLAY at it.
 # The server stays as it is when its last client leaves (-noreset): a program that closes
 # a first connection and opens the next, with no other client about, would otherwise find
 # the server resetting and be turned away.
 start_display() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -noreset -screen 0 "${1:-800x600}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${1:-800x600}x${2:-24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     for _ in $(seq 50); do
         [ -s "$work/display" ] && break

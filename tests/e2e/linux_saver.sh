@@ -42,8 +42,32 @@ start_fullscreen() {
     kill -0 "$saver" 2>/dev/null || fail "full screen ended at once: $(cat "$work/saver.err")"
 }
 
-start_display
 case "$case_name" in
+depth-*) start_display 800x600 "${case_name#depth-}" ;;
+*) start_display ;;
+esac
+case "$case_name" in
+depth-16 | depth-30)
+    # Screens whose pixels are not 8 bits a channel: the show converted as it is presented.
+    start_fullscreen
+    sleep 1
+    capture root "$case_name"
+    # The screen's own depth is captured at 16 bits a channel; the census counts 8-bit colours.
+    convert "$work/$case_name.png" -depth 8 "$work/$case_name.png"
+    expect_spotlights "$work/$case_name.png"
+    kill -TERM "$saver"
+    wait "$saver" 2>/dev/null
+    ;;
+depth-8)
+    # A screen with a colour map: one line that says so, and a failure status.
+    start_saver s
+    for _ in $(seq 50); do kill -0 "$saver" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$saver" 2>/dev/null && fail "the saver runs on an 8-bit screen it cannot draw on"
+    wait "$saver"
+    status=$?
+    [ "$status" -ne 0 ] || fail "the saver ended with status 0 on a screen it cannot draw on"
+    grep -q "8-bit PseudoColor visual" "$work/saver.err" || fail "no reason given: $(cat "$work/saver.err")"
+    ;;
 fullscreen-key)
     start_fullscreen
     xdotool key shift

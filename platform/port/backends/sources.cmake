@@ -12,6 +12,7 @@ target_sources(varno_platform PRIVATE
     backends/x11/XErrorTrap.cpp
     backends/x11/XForeignWindow.cpp
     backends/x11/XMonitorWatch.cpp
+    backends/x11/XPixelFormat.cpp
     backends/x11/XScreenLayout.cpp
     backends/x11/XWindowImage.cpp
 )

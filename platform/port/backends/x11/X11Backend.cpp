@@ -5,6 +5,7 @@
 #include "backends/x11/XConnectionWait.h"
 #include "backends/x11/XErrorTrap.h"
 #include "backends/x11/XForeignWindow.h"
+#include "backends/x11/XPixelFormat.h"
 #include "backends/x11/XWindowImage.h"
 
 #include <SDL.h>
@@ -26,6 +27,10 @@ std::unique_ptr<X11Backend> X11Backend::Create(std::string* error) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
         *error = "cannot open the X display; set DISPLAY, or VARNO_BACKEND=headless to run without one";
+        return nullptr;
+    }
+    if (!XPixelFormat::OfDefaultVisual(display, error)) {
+        XCloseDisplay(display);
         return nullptr;
     }
     int randrEvents = 0, randrErrors = 0;

@@ -5,6 +5,7 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,12 +15,6 @@ namespace {
 
 // Past this many rectangles one request for their bounding box is cheaper than many small ones.
 constexpr int kMaxPutsPerFrame = 48;
-
-// A 32-bit pixel with red, green and blue in the bytes of x8r8g8b8, as ours are.
-bool IsXrgb32(const XImage* image) {
-    return image->bits_per_pixel == 32 && image->red_mask == 0xFF0000 && image->green_mask == 0xFF00 &&
-           image->blue_mask == 0xFF && image->byte_order == LSBFirst;
-}
 
 }  // namespace
 
@@ -64,14 +59,19 @@ bool XWindowImage::AllocateImage(const XWindowAttributes& attributes, int width,
         m_image->data =
             static_cast<char*>(std::calloc(size_t(m_image->bytes_per_line), size_t(physicalHeight)));
     }
-    if (!IsXrgb32(m_image)) {
-        std::fprintf(stderr, "varno: the display's %d-bit visual is not one the saver can draw on\n",
+    const bool hostByteOrder =
+        (m_image->byte_order == LSBFirst) == (std::endian::native == std::endian::little);
+    const auto format = XPixelFormat::Of(m_image->bits_per_pixel, m_image->red_mask, m_image->green_mask,
+                                         m_image->blue_mask, hostByteOrder);
+    if (!format) {
+        std::fprintf(stderr, "varno: the window's %d-bit visual is not one the saver can draw on\n",
                      attributes.depth);
         return false;
     }
+    m_format = *format;
     // A 32-bit visual reads the spare byte as opacity, so only a 24-bit one may take our
     // pixels as they are.
-    m_direct = m_scale == 1 && attributes.depth == 24;
+    m_direct = m_scale == 1 && attributes.depth == 24 && m_format.IsXrgb32();
     if (m_direct)
         m_surface = std::make_unique<Surface>(reinterpret_cast<uint32_t*>(m_image->data), width, height,
                                               m_image->bytes_per_line);
@@ -125,8 +125,10 @@ void XWindowImage::Present(bool everything) {
         count = 1;
     }
     for (int i = 0; i < count; ++i) {
-        if (!m_direct)
+        if (!m_direct && m_format.IsXrgb32())
             CopyScaled(boxes[i]);
+        else if (!m_direct)
+            CopyConverted(boxes[i]);
         Put(boxes[i].x1 * m_scale, boxes[i].y1 * m_scale, (boxes[i].x2 - boxes[i].x1) * m_scale,
             (boxes[i].y2 - boxes[i].y1) * m_scale);
     }
@@ -149,6 +151,26 @@ void XWindowImage::CopyScaled(const pixman_box32_t& box) {
                 const uint32_t pixel = source[x] | 0xFF000000u;
                 for (int dx = 0; dx < s; ++dx)
                     target[x * s + dx] = pixel;
+            }
+        }
+    }
+}
+
+// The same for a screen whose pixels are not ours: each one packed into the screen's.
+void XWindowImage::CopyConverted(const pixman_box32_t& box) {
+    const int s = m_scale;
+    for (int y = box.y1; y < box.y2; ++y) {
+        const uint32_t* source = m_surface->Row(y);
+        for (int dy = 0; dy < s; ++dy) {
+            char* row = m_image->data + size_t(y * s + dy) * m_image->bytes_per_line;
+            for (int x = box.x1; x < box.x2; ++x) {
+                const uint32_t pixel = m_format.Pack(source[x]);
+                for (int dx = 0; dx < s; ++dx) {
+                    if (m_format.BitsPerPixel() == 16)
+                        reinterpret_cast<uint16_t*>(row)[x * s + dx] = static_cast<uint16_t>(pixel);
+                    else
+                        reinterpret_cast<uint32_t*>(row)[x * s + dx] = pixel;
+                }
             }
         }
     }

@@ -4,10 +4,12 @@
 // memory with us (MIT-SHM) the image lives in a shared segment and only the damaged
 // rectangles are sent, as requests that name the segment; otherwise they go as plain image
 // transfers. At scale 1 on an ordinary 24-bit screen the Surface is the image itself, so a
-// frame costs no copy; at scale s every damaged pixel becomes an s×s block.
+// frame costs no copy; at scale s every damaged pixel becomes an s×s block, and on a 16- or
+// 30-bit screen it is converted to the screen's pixels on the way.
 #pragma once
 
 #include "backends/Surface.h"
+#include "backends/x11/XPixelFormat.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -38,6 +40,7 @@ private:
     bool AllocateImage(const XWindowAttributes& attributes, int width, int height);
     bool AttachSharedMemory(Visual* visual, int depth, int width, int height);
     void CopyScaled(const pixman_box32_t& box);
+    void CopyConverted(const pixman_box32_t& box);
     void Put(int x, int y, int width, int height);
 
     Display* m_display;
@@ -49,6 +52,7 @@ private:
     // The logical surface; it shares the image's memory when no scaling or conversion is needed.
     std::unique_ptr<Surface> m_surface;
     bool m_direct = false;
+    XPixelFormat m_format;
 };
 
 }  // namespace port::x11
