@@ -141,6 +141,31 @@ scale-override)
     VARNO_SCALE=1 "$presentation_check" 30 1 "$work" >"$work/check.out" 2>&1 || fail "$(cat "$work/check.out")"
     grep -q "sees a 3840x2160 screen" "$work/check.out" || fail "$(cat "$work/check.out")"
     ;;
+server-blanks)
+    # The server's own screen saver takes the screen: nobody sees the show, so it does no work
+    # until the server shows the screen again, and then it goes on.
+    start_xorg one
+    paint_desktop "$desktop"
+    start_saver s
+    wait_covered
+    xset s 3600 0 && xset s activate || fail "cannot turn the server's screen saver on"
+    sleep 1
+    cpu_before=$(awk '{ print $14 + $15 }' "/proc/$saver_pid/stat")
+    sleep 20
+    cpu_after=$(awk '{ print $14 + $15 }' "/proc/$saver_pid/stat")
+    kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended while the screen was blanked"
+    echo "CPU ticks while blanked for 20 s: $((cpu_after - cpu_before))"
+    [ $((cpu_after - cpu_before)) -le 1 ] ||
+        fail "the saver took $((cpu_after - cpu_before)) CPU ticks while nobody could see it"
+    xset s reset
+    sleep 1
+    screenshot "$work/resumed-1.png" "$(monitor_geometry 0)"
+    sleep 1
+    screenshot "$work/resumed-2.png" "$(monitor_geometry 0)"
+    [ "$(compare -metric AE "$work/resumed-1.png" "$work/resumed-2.png" null: 2>&1)" != 0 ] ||
+        fail "the show does not move on once the screen is shown again"
+    kill -TERM "$saver_pid"
+    ;;
 display-dies)
     # The X server goes away under the full-screen saver: it ends, promptly and saying why.
     start_display 640x480

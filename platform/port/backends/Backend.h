@@ -53,6 +53,9 @@ enum class EventType {
     Resized,         // width, height: the window's new size; its surface was replaced
     Destroyed,       // the native window is gone (a foreign window destroyed by its owner)
     Quit,            // the process is asked to end (signal, session end)
+    Hidden,          // nobody can see the program any more (screen blanked, monitors asleep,
+                     // windows covered): its clock stands still and its sound holds until Shown
+    Shown,
 };
 
 struct Event {
@@ -84,7 +87,8 @@ public:
     int ScreenWidth() { return Monitors().front().width; }
     int ScreenHeight() { return Monitors().front().height; }
 
-    // Milliseconds of a monotonic clock (or of a virtual one); wraps at 2^32.
+    // Milliseconds of a monotonic clock (or of a virtual one); wraps at 2^32. It stands
+    // still between a Hidden event and the next Shown.
     virtual uint32_t NowMs() = 0;
 
     // Creates a top-level native window; 0 when that is impossible.

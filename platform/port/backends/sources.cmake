@@ -2,6 +2,7 @@ target_sources(varno_platform PRIVATE
     backends/Surface.cpp
     backends/Backend.cpp
     backends/LogicalScreen.cpp
+    backends/PausableClock.cpp
     backends/headless/HeadlessBackend.cpp
     backends/sdl2/FocusFilter.cpp
     backends/sdl2/SdlInput.cpp
@@ -14,5 +15,6 @@ target_sources(varno_platform PRIVATE
     backends/x11/XMonitorWatch.cpp
     backends/x11/XPixelFormat.cpp
     backends/x11/XScreenLayout.cpp
+    backends/x11/XVisibilityWatch.cpp
     backends/x11/XWindowImage.cpp
 )

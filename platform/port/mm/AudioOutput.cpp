@@ -65,6 +65,13 @@ void AudioOutput::Close() {
     Instance().CloseOutput();
 }
 
+void AudioOutput::Hold(bool held) {
+    AudioOutput& output = Instance();
+    output.m_held = held;
+    if (output.m_sink)
+        output.m_sink->Hold(held);
+}
+
 // As with the system's player, a new request first silences what plays, so even a clip
 // that is refused leaves the show quiet rather than still playing the previous one.
 bool AudioOutput::PlayClip(const uint8_t* riff, bool loop) {
@@ -107,6 +114,7 @@ bool AudioOutput::EnsureOpen() {
         return false;
     }
     m_mixer = std::make_unique<ClipMixer>(format);
+    m_sink->Hold(m_held);
     return true;
 }
 

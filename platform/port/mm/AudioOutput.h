@@ -26,6 +26,9 @@ public:
     static void UseSink(std::unique_ptr<AudioSink> sink);
     // Stops the sound and closes the output; the next clip opens it again.
     static void Close();
+    // While nobody can see the program, the clip in progress holds where it is, and goes on
+    // from there when released.
+    static void Hold(bool held);
 
 private:
     AudioOutput() = default;
@@ -41,6 +44,7 @@ private:
     bool m_running = false;  // the sink asks the mixer for samples
     bool m_openFailed = false;
     bool m_exited = false;
+    bool m_held = false;
 };
 
 }  // namespace port::mm

@@ -23,6 +23,9 @@ public:
     // Stops asking for samples and closes the output. When it returns, the mixer is no
     // longer touched, from any thread. Harmless when not open.
     virtual void Close() = 0;
+    // While held, asks for no samples: the clip stands where it is and goes on from there
+    // once released. Holds across Start; harmless when not open.
+    virtual void Hold(bool held) = 0;
 };
 
 }  // namespace port::mm

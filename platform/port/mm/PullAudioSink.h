@@ -18,19 +18,21 @@ public:
     bool Open(AudioFormat* obtained, std::string* whyNot) override;
     void Start(ClipMixer* mixer) override;
     void Close() override;
+    void Hold(bool held) override;
 
     bool IsOpen() const { return m_open; }
     int OpenCount() const { return m_openCount; }
     const AudioFormat& Format() const { return m_format; }
 
     // The next `frames` frames, as a device would ask for them. A closed sink hears nothing
-    // and returns no bytes.
+    // and returns no bytes; a held one returns silence and leaves the clip where it is.
     std::vector<uint8_t> Pull(int frames);
 
 private:
     AudioFormat m_format;
     ClipMixer* m_mixer = nullptr;
     bool m_open = false;
+    bool m_held = false;
     int m_openCount = 0;
 };
 

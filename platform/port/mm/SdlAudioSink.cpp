@@ -96,7 +96,14 @@ bool SdlAudioSink::OpenDevice(AudioFormat* obtained, std::string* whyNot) {
 void SdlAudioSink::Start(ClipMixer* mixer) {
     // The device is still paused, so its thread is not reading m_mixer yet.
     m_mixer = mixer;
-    SDL_PauseAudioDevice(m_device, 0);
+    SDL_PauseAudioDevice(m_device, m_held ? 1 : 0);
+}
+
+// A paused device runs no callback at all: nothing is mixed while nobody can hear it.
+void SdlAudioSink::Hold(bool held) {
+    m_held = held;
+    if (m_device != 0 && m_mixer != nullptr)
+        SDL_PauseAudioDevice(m_device, held ? 1 : 0);
 }
 
 void SdlAudioSink::Close() {

@@ -16,6 +16,7 @@ public:
     bool Open(AudioFormat* obtained, std::string* whyNot) override;
     void Start(ClipMixer* mixer) override;
     void Close() override;
+    void Hold(bool held) override;
 
 private:
     bool OpenDevice(AudioFormat* obtained, std::string* whyNot);
@@ -26,6 +27,7 @@ private:
     uint32_t m_device = 0;  // SDL's device id; 0 while closed
     ClipMixer* m_mixer = nullptr;
     uint8_t m_silence = 0;
+    bool m_held = false;
 };
 
 }  // namespace port::mm

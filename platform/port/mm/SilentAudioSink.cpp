@@ -12,4 +12,6 @@ void SilentAudioSink::Start(ClipMixer*) {}
 
 void SilentAudioSink::Close() {}
 
+void SilentAudioSink::Hold(bool) {}
+
 }  // namespace port::mm

@@ -1,6 +1,7 @@
 // Backend events become window messages: input goes to the window under the pointer or with
 // the keyboard focus; focus changes of native windows become Win32's activation messages.
 #include "UserInternal.h"
+#include "mm/AudioOutput.h"
 
 #include <cstdio>
 
@@ -146,6 +147,10 @@ void Resize(WindowRecord* top, int width, int height) {
 }
 
 void Handle(const Event& event) {
+    if (event.type == EventType::Hidden || event.type == EventType::Shown) {
+        mm::AudioOutput::Hold(event.type == EventType::Hidden);
+        return;
+    }
     if (event.type == EventType::Quit) {
         PostQuitMessage(0);
         return;
@@ -195,6 +200,8 @@ void Handle(const Event& event) {
             DeliverText(event);
             break;
         case EventType::Quit:
+        case EventType::Hidden:
+        case EventType::Shown:
             break;
     }
 }

@@ -17,6 +17,15 @@
 #include <ctime>
 
 namespace port::x11 {
+namespace {
+
+uint32_t MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+}
+
+}  // namespace
 
 X11Backend::Window::Window() = default;
 X11Backend::Window::Window(Window&&) noexcept = default;
@@ -44,6 +53,7 @@ std::unique_ptr<X11Backend> X11Backend::Create(std::string* error) {
 
 X11Backend::X11Backend(Display* display) : m_display(display) {
     m_monitors.emplace(display, std::getenv("VARNO_SCALE"));
+    m_visibility.emplace(display);
 }
 
 X11Backend::~X11Backend() {
@@ -63,9 +73,7 @@ std::vector<Monitor> X11Backend::Monitors() {
 }
 
 uint32_t X11Backend::NowMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+    return m_clock.Now(MonotonicMs());
 }
 
 NativeWindow X11Backend::Register(Window window) {
@@ -102,6 +110,7 @@ NativeWindow X11Backend::CreateWindow(const NativeWindowSpec& desc) {
         SDL_DestroyWindow(window.sdl);
         return 0;
     }
+    m_visibility->Track(window.xid);
     const NativeWindow id = Register(std::move(window));
     // Nobody manages a full-screen window, so nobody gives it the keyboard: it asks itself.
     if (desc.fullScreen && desc.visible)
@@ -132,10 +141,12 @@ void X11Backend::DestroyWindow(NativeWindow id) {
         return;
     m_focus.Forget(id);
     it->second.image.reset();
-    if (it->second.sdl)
+    if (it->second.sdl) {
+        m_visibility->Forget(it->second.xid);
         SDL_DestroyWindow(it->second.sdl);
-    else
+    } else {
         UnwatchForeignWindow(m_display, it->second.xid);
+    }
     m_windows.erase(it);
 }
 
@@ -263,7 +274,7 @@ bool X11Backend::NextXEvent(Event& event) {
 }
 
 bool X11Backend::TranslateXEvent(const XEvent& xevent, Event& event) {
-    if (m_monitors->Handle(xevent))
+    if (m_monitors->Handle(xevent) || m_visibility->Handle(xevent))
         return false;
     const ForeignWindowChange change = ForeignWindowChangeOf(xevent);
     event.window = change.kind == ForeignWindowChange::Kind::Other ? 0 : FromXid(change.window);
@@ -299,7 +310,23 @@ bool X11Backend::PollEvent(Event& event) {
         if (TranslateSdlEvent(sdl, event))
             return true;
     }
-    return false;
+    return TakeVisibilityChange(event);
+}
+
+// While nobody can see the program its clock stands still, so no timer comes due and the
+// show neither draws nor moves on; it resumes where it was.
+bool X11Backend::TakeVisibilityChange(Event& event) {
+    const uint32_t real = MonotonicMs();
+    const bool watched = m_visibility->Watched(real);
+    if (watched != m_clock.Paused())
+        return false;
+    if (watched)
+        m_clock.Resume(real);
+    else
+        m_clock.Pause(real);
+    event = Event{};
+    event.type = watched ? EventType::Shown : EventType::Hidden;
+    return true;
 }
 
 // An idle saver wakes only for its timer.
@@ -309,7 +336,11 @@ void X11Backend::WaitForEvent(uint32_t timeoutMs) {
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
         XPending(m_display) > 0)
         return;
-    WaitForConnections(m_display, m_sdlDisplay, timeoutMs > INT_MAX ? -1 : static_cast<int>(timeoutMs));
+    int timeout = timeoutMs > INT_MAX ? -1 : static_cast<int>(timeoutMs);
+    // No timer comes due on a stopped clock: only the display can end the pause.
+    if (m_clock.Paused())
+        timeout = m_visibility->RecheckMs() > 0 ? m_visibility->RecheckMs() : -1;
+    WaitForConnections(m_display, m_sdlDisplay, timeout);
 }
 
 }  // namespace port::x11

@@ -9,14 +9,18 @@
 //                                        GL texture of the whole window
 //   x11/XMonitorWatch, XScreenLayout     monitors, screen changes and the scale
 //   x11/XForeignWindow                   other programs' windows
+//   x11/XVisibilityWatch                 whether anybody can see the program: while
+//                                        nobody can, its clock (PausableClock) stands still
 //   backends/LogicalScreen               the program's coordinates: the primary monitor at
 //                                        the origin, logical pixels
 // This class holds the windows and puts the pieces together.
 #pragma once
 
 #include "backends/Backend.h"
+#include "backends/PausableClock.h"
 #include "backends/sdl2/FocusFilter.h"
 #include "backends/x11/XMonitorWatch.h"
+#include "backends/x11/XVisibilityWatch.h"
 
 #include <map>
 #include <memory>
@@ -84,12 +88,15 @@ private:
     bool TranslateXEvent(const _XEvent& xevent, Event& event);
     bool Resize(NativeWindow id, int physicalWidth, int physicalHeight, Event& event);
     void GiveRequestedFocus();
+    bool TakeVisibilityChange(Event& event);
 
     std::map<NativeWindow, Window> m_windows;
     NativeWindow m_next = 1;
     _XDisplay* m_display;               // our own connection: images, other programs' windows, monitors
     _XDisplay* m_sdlDisplay = nullptr;  // SDL's, to wait on
     std::optional<XMonitorWatch> m_monitors;
+    std::optional<XVisibilityWatch> m_visibility;
+    PausableClock m_clock;
     sdl2::FocusFilter m_focus;
 };
 

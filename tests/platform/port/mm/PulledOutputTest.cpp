@@ -10,6 +10,7 @@ using port::mm::AudioOutput;
 using port::mm::PullAudioSink;
 
 void PulledOutputTest::TearDown() {
+    AudioOutput::Hold(false);
     AudioOutput::UseSink(nullptr);
 }
 

@@ -213,6 +213,30 @@ TEST_F(SoundOutput, StopSilencesAtTheNextSample) {
     }
 }
 
+// While nobody can see the show its clip holds; it goes on from the very sample it stood at,
+// whether the hold came while it played or before the output was even open.
+TEST_F(SoundOutput, AHeldClipGoesOnWhereItStood) {
+    const std::vector<uint8_t> samples = Pattern(1000, 5);
+    ClipResources resources({WaveBuilder::Mono8(kCatalogueRate, samples)});
+    const std::vector<uint8_t> silence(300, 0x80);
+    std::vector<uint8_t> expected = samples;
+    expected.resize(1100, 0x80);
+    for (const size_t heldAfter : {size_t(0), size_t(400)}) {
+        SCOPED_TRACE(heldAfter);
+        PullAudioSink& sink = UseOutput(Unconverted8BitMono(kCatalogueRate));
+        if (heldAfter == 0)
+            AudioOutput::Hold(true);
+        ASSERT_TRUE(Play(resources.Clip(0)));
+        std::vector<uint8_t> heard = PullFrames(sink, heldAfter);
+        AudioOutput::Hold(true);
+        EXPECT_EQ(PullFrames(sink, 300), silence);
+        AudioOutput::Hold(false);
+        const std::vector<uint8_t> rest = PullFrames(sink, 1100 - heldAfter);
+        heard.insert(heard.end(), rest.begin(), rest.end());
+        EXPECT_EQ(heard, expected);
+    }
+}
+
 TEST_F(SoundOutput, OutputOpensOnTheFirstClipPlayed) {
     ClipResources resources({WaveBuilder::Mono8(kCatalogueRate, Pattern(100, 6)), {'R', 'I', 'F', 'F'}});
     PullAudioSink& sink = UseOutput(Unconverted8BitMono(kCatalogueRate));
@@ -296,6 +320,7 @@ public:
     }
     void Start(port::mm::ClipMixer*) override { ADD_FAILURE() << "a sink that failed to open is started"; }
     void Close() override {}
+    void Hold(bool) override {}
 
 private:
     int* m_opens;
