@@ -11,6 +11,7 @@
 //   valgrind --tool=callgrind --toggle-collect='*RunShowTick*' varno_show_bench
 //   --benchmark_filter=counted/1920
 // and divide the count by the 1000 ticks it runs.
+#include "SelfDeletingWnd.h"
 #include "SoundChoice.h"
 #include "ShowGlobals.h"
 #include "ShowWnd.h"
@@ -55,11 +56,14 @@ public:
         m_canvas = Headless().CreateForeignWindow(width, height);
         m_pSurface = Headless().ForeignSurface(m_canvas);
         HWND hParent = reinterpret_cast<HWND>(static_cast<uintptr_t>(m_canvas));
-        auto* pShow = new CShowWnd(TRUE);  // deletes itself with its window
-        if (!pShow->Create(0, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(hParent))) {
+        m_pShow = AfxCreateSelfDeleting<CShowWnd>(
+            [&](CShowWnd& wnd) {
+                return wnd.Create(0, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height},
+                                  CWnd::FromHandle(hParent));
+            },
+            TRUE);
+        if (m_pShow == nullptr)
             return;
-        }
-        m_pShow = pShow;
         DispatchQueued();  // the first paint
         RunShowTick();     // scene 0
     }

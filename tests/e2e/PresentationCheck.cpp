@@ -8,6 +8,7 @@
 // by SCALE. On a difference it writes what the screen showed, the frame and the differing
 // pixels (red) as PNGs to OUTDIR.
 #include "PngWriter.h"
+#include "SelfDeletingWnd.h"
 #include "ShowWnd.h"
 #include "WinApp.h"
 #include "backends/Backend.h"
@@ -102,8 +103,12 @@ private:
     bool Run(long ticks, int scale, const std::string& outDir) {
         const int cx = GetSystemMetrics(SM_CXSCREEN), cy = GetSystemMetrics(SM_CYSCREEN);
         std::printf("presentation-check: the program sees a %dx%d screen\n", cx, cy);
-        auto* show = new CShowWnd(TRUE);
-        if (!show->Create(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, RECT{0, 0, cx, cy}, nullptr)) {
+        CShowWnd* show = AfxCreateSelfDeleting<CShowWnd>(
+            [&](CShowWnd& wnd) {
+                return wnd.Create(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, RECT{0, 0, cx, cy}, nullptr);
+            },
+            TRUE);
+        if (show == nullptr) {
             std::fputs("presentation-check: no show window\n", stderr);
             return false;
         }
