@@ -20,12 +20,12 @@ public:
     UINT Nearest(COLORREF color) const;
 
 private:
-    void OrderByRed();
+    void OrderByColour();
 
     std::vector<PALETTEENTRY> m_entries;
-    // Entry indices by red, then by index: the search for the nearest entry starts at the
-    // colour's red and stops once red alone is farther than the best match.
-    std::vector<UINT> m_byRed;
+    // Entry indices by colour (red, green, blue), then by index: the search for the nearest
+    // entry starts at the colour and stops once red alone is farther than the best match.
+    std::vector<UINT> m_byColour;
 };
 
 }  // namespace port::gdi
