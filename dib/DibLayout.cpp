@@ -33,13 +33,15 @@ std::optional<DibLayout> DibLayout::FromHeader(const BITMAPINFOHEADER& header) {
         return std::nullopt;
     }
     const int64_t nImageBytes = nStride * header.biHeight;
-    if (!bitmap_limits::Within(header.biPlanes, header.biWidth, header.biHeight,
-                               static_cast<uint64_t>(nImageBytes), header.biClrUsed)) {
-        return std::nullopt;  // the drawing layer would refuse to show it
-    }
     const int nColorCount = ColorEntriesFor(reinterpret_cast<const BITMAPINFO*>(&header));
     if (nColorCount < 0 || nColorCount > kMaxColors) {
         return std::nullopt;
+    }
+    // The table limit counts the entries read, not the count announced: an 8-bit header that
+    // announces more colours than a byte can index still has a table of 256.
+    if (!bitmap_limits::Within(header.biPlanes, header.biWidth, header.biHeight,
+                               static_cast<uint64_t>(nImageBytes), static_cast<uint64_t>(nColorCount))) {
+        return std::nullopt;  // the drawing layer would refuse to show it
     }
     DibLayout layout;
     layout.m_nWidth = header.biWidth;

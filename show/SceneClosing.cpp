@@ -5,6 +5,7 @@
 #include "Dib.h"
 #include "DibPalette.h"
 #include "ShowClip.h"
+#include "TickOrder.h"
 #include "resource.h"
 
 namespace {
@@ -86,7 +87,7 @@ int CShowWnd::SceneClosing(CDC* pDC) {
     if (!m_bSceneStarted && !StartClosing(*this, pDC)) {
         return FinishClosing(*this);
     }
-    if (!(::GetTickCount() > m_dwEndTick)) {
+    if (!IsLaterTick(::GetTickCount(), m_dwEndTick)) {
         return 0;
     }
     DeletePictureObjects();

@@ -4,6 +4,7 @@
 
 #include "RosterNames.h"
 #include "ShowClip.h"
+#include "TickOrder.h"
 #include "resource.h"
 
 namespace {
@@ -107,7 +108,7 @@ int CShowWnd::SceneRoster(CDC* pDC) {
         m_dwEndTick = ::GetTickCount() + kNamesStand;
         return 0;
     }
-    if (!(::GetTickCount() > m_dwEndTick)) {
+    if (!IsLaterTick(::GetTickCount(), m_dwEndTick)) {
         return 0;
     }
     m_bSceneStarted = FALSE;

@@ -3,6 +3,7 @@
 
 #include "ShowClip.h"
 #include "ShowGlobals.h"
+#include "TickOrder.h"
 #include "resource.h"
 
 namespace {
@@ -38,7 +39,7 @@ int CShowWnd::SceneSplash(CDC* pDC) {
     if (!m_bSceneStarted) {
         StartSplash(*this, pDC);
     }
-    if (!(::GetTickCount() > m_dwEndTick)) {
+    if (!IsLaterTick(::GetTickCount(), m_dwEndTick)) {
         return 0;
     }
     m_dcMem.SelectObject(static_cast<HGDIOBJ>(g_pOldBitmap));

@@ -6,6 +6,7 @@
 #include "ShowClip.h"
 #include "ShowGlobals.h"
 #include "SpotlightActs.h"
+#include "TickOrder.h"
 
 namespace {
 
@@ -105,13 +106,13 @@ int CShowWnd::SceneSpotlights(CDC* pDC) {
         StartAct(*this);
     }
     SelectPicture(*this);
-    if (::GetTickCount() < m_dwStartTick) {
+    if (IsLaterTick(m_dwStartTick, ::GetTickCount())) {
         CopyPicture(*this, pDC);
         DeselectPicture(*this);
         return 0;
     }
     RevealThroughSpotlights(*this, pDC);
-    const bool bActOver = ::GetTickCount() > m_dwEndTick;
+    const bool bActOver = IsLaterTick(::GetTickCount(), m_dwEndTick);
     if (bActOver) {
         CopyPicture(*this, pDC);
     }

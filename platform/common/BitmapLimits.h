@@ -13,7 +13,8 @@ constexpr int kPlanes = 1;
 constexpr int64_t kMaxSide = 32768;
 // Bytes of all rows together.
 constexpr uint64_t kMaxImageBytes = uint64_t(1) << 30;
-// Colour-table entries a header may announce (biClrUsed), whatever its depth can reach.
+// Colour-table entries read: those a header announces (biClrUsed), cut to what the depth can
+// index at 8 bits or fewer.
 constexpr uint64_t kMaxTableEntries = 4096;
 
 // True when a header with these fields describes a bitmap within the limits.

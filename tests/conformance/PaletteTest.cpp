@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <random>
+#include <vector>
+
 using conformance::CompareImages;
 using conformance::Image;
 using conformance::PixelCanvas;
@@ -56,6 +61,62 @@ TEST(Palettes, NearestIndexPrefersTheFirstOfEquals) {
     EXPECT_EQ(GetNearestPaletteIndex(palette, RGB(250, 0, 0)), 2u);
     EXPECT_EQ(GetNearestPaletteIndex(nullptr, RGB(0, 0, 0)), CLR_INVALID);
     DeleteObject(palette);
+}
+
+// The same rule for any palette and colour, also after entries change: every entry is
+// measured, and the first of the least distant wins.
+TEST(Palettes, NearestIndexIsTheFirstOfTheLeastDistantInAnyPalette) {
+    std::mt19937 random(7);
+    // Few distinct channel values make many entries equally near; the rest are arbitrary.
+    auto channel = [&random] {
+        static const BYTE kSteps[] = {0, 1, 2, 63, 64, 127, 128, 129, 254, 255};
+        return random() % 2 ? kSteps[random() % std::size(kSteps)] : BYTE(random());
+    };
+    auto scanned = [](const std::vector<PALETTEENTRY>& entries, COLORREF color) {
+        UINT best = 0;
+        long bestDistance = -1;
+        for (UINT i = 0; i < entries.size(); ++i) {
+            const long dr = entries[i].peRed - GetRValue(color), dg = entries[i].peGreen - GetGValue(color),
+                       db = entries[i].peBlue - GetBValue(color);
+            const long distance = dr * dr + dg * dg + db * db;
+            if (bestDistance < 0 || distance < bestDistance) {
+                best = i;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    };
+    for (WORD count : {1, 2, 3, 20, 256}) {
+        std::vector<BYTE> logical(sizeof(LOGPALETTE) + count * sizeof(PALETTEENTRY));
+        auto* pLogical = reinterpret_cast<LOGPALETTE*>(logical.data());
+        pLogical->palVersion = 0x300;
+        pLogical->palNumEntries = count;
+        std::vector<PALETTEENTRY> entries(count);
+        for (PALETTEENTRY& entry : entries)
+            entry = {channel(), channel(), channel(), 0};
+        std::copy(entries.begin(), entries.end(), pLogical->palPalEntry);
+        HPALETTE palette = CreatePalette(pLogical);
+        ASSERT_NE(palette, nullptr);
+        for (int round = 0; round < 2; ++round) {
+            std::vector<COLORREF> colors;
+            for (const PALETTEENTRY& entry : entries)
+                for (int d : {-1, 0, 1})
+                    colors.push_back(RGB(std::clamp(entry.peRed + d, 0, 255), entry.peGreen,
+                                         std::clamp(entry.peBlue - d, 0, 255)));
+            for (int i = 0; i < 3000; ++i)
+                colors.push_back(RGB(channel(), channel(), channel()));
+            for (COLORREF color : colors)
+                ASSERT_EQ(GetNearestPaletteIndex(palette, color), scanned(entries, color))
+                    << count << " entries, round " << round << ", colour " << std::hex << color;
+            // Rewrite the second half of the entries: the search must follow.
+            const UINT first = count / 2;
+            for (UINT i = first; i < count; ++i)
+                entries[i] = {channel(), channel(), channel(), 0};
+            ASSERT_EQ(SetPaletteEntries(palette, first, count - first, entries.data() + first),
+                      count - first);
+        }
+        DeleteObject(palette);
+    }
 }
 
 // A DC starts with the stock default palette; selecting returns the one replaced; realizing

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 using namespace dib_test;
 
@@ -155,7 +156,8 @@ TEST(MalformedBitmap, WhatLoadsCanBeDrawn) {
         {"the tallest", MakeBitmapFile({.width = 1, .height = 32768, .bitCount = 1}), true},
         {"one pixel taller", MakeBitmapFile({.width = 1, .height = 32769, .bitCount = 1}), false},
         {"4096 colours announced", MakeBitmapFile({.bitCount = 8, .clrUsed = 4096}), true},
-        {"4097 colours announced", MakeBitmapFile({.bitCount = 8, .clrUsed = 4097}), false},
+        {"4097 colours announced at 8 bits, 256 read", MakeBitmapFile({.bitCount = 8, .clrUsed = 4097}),
+         true},
         {"two planes", twoPlanes, false},
     };
     HDC hDC = ::CreateCompatibleDC(nullptr);
@@ -174,6 +176,55 @@ TEST(MalformedBitmap, WhatLoadsCanBeDrawn) {
         if (c.within) {
             EXPECT_EQ(fromFile.Draw(hDC, 0, 0), fromFile.GetHeight());
             EXPECT_EQ(fromResource.Draw(hDC, 0, 0), fromResource.GetHeight());
+        }
+    }
+    ::SelectObject(hDC, hOld);
+    ::DeleteObject(hTarget);
+    ::DeleteDC(hDC);
+}
+
+// A header may announce more colours than its depth can index, up to 2^32 - 1: the table
+// read is cut to the depth's full one, and the limits apply to that table, so the bitmap
+// loads and draws like one that announces its real count.
+TEST(MalformedBitmap, AnnouncedColoursBeyondTheDepthReadTheDepthsTable) {
+    struct Case {
+        int bitCount;
+        DWORD clrUsed;
+        int colors;  // entries in the loaded image's table
+    };
+    const Case cases[] = {
+        {1, 0, 2},     {1, 2, 2},     {1, 3, 2},      {1, 0xFFFFFFFFu, 2},   {4, 0, 16},
+        {4, 16, 16},   {4, 17, 16},   {4, 5000, 16},  {4, 0xFFFFFFFFu, 16},  {8, 0, 256},
+        {8, 256, 256}, {8, 257, 256}, {8, 5000, 256}, {8, 0xFFFFFFFFu, 256},
+    };
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    HBITMAP hTarget = ::CreateBitmap(8, 8, 1, 32, nullptr);
+    HGDIOBJ hOld = ::SelectObject(hDC, hTarget);
+    ScopedTempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.bitCount << " bits announcing " << c.clrUsed << " colours");
+        // The file holds the depth's full table; the pixels follow it.
+        const Bytes bytes = MakeBitmapFile({.bitCount = c.bitCount, .clrUsed = c.clrUsed});
+        WriteBytes(dir.File("colours.bmp"), bytes);
+        ScopedDibResources resources({{302, bytes}});
+        ASSERT_TRUE(resources.Registered());
+        CDIB fromFile;
+        CDIB fromResource;
+        ASSERT_TRUE(fromFile.Load(dir.File("colours.bmp").c_str()));
+        ASSERT_TRUE(fromResource.LoadFromResource(302));
+        for (CDIB* pDib : {&fromFile, &fromResource}) {
+            EXPECT_EQ(pDib->GetNumColors(), c.colors);
+            for (int i = 0; i < c.colors; ++i) {
+                const RGBQUAD want = TableColor(i);
+                const RGBQUAD got = TableEntry(*pDib, i);
+                ASSERT_EQ(std::tie(got.rgbRed, got.rgbGreen, got.rgbBlue),
+                          std::tie(want.rgbRed, want.rgbGreen, want.rgbBlue))
+                    << "table entry " << i;
+            }
+            const Bytes rows(bytes.end() - static_cast<std::ptrdiff_t>(StrideOf(5, c.bitCount) * 3),
+                             bytes.end());
+            EXPECT_EQ(SnapshotOf(*pDib).bits, rows);
+            EXPECT_EQ(pDib->Draw(hDC, 0, 0), 3) << "what loads can be drawn";
         }
     }
     ::SelectObject(hDC, hOld);

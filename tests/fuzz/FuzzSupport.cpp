@@ -36,6 +36,26 @@ void StartOnce() {
     AfxWinInit(::GetModuleHandleA(nullptr), nullptr, commandLine, SW_SHOWNORMAL);
 }
 
+void LoadFonts() {
+    HDC hDC = ::CreateCompatibleDC(nullptr);
+    HBITMAP hCanvas = ::CreateBitmap(64, 16, 1, 32, nullptr);
+    // The face and size of the program's dialog (8 points at 96 dpi).
+    HFONT hFont =
+        ::CreateFontA(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                      CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "MS Sans Serif");
+    if (hDC == nullptr || hCanvas == nullptr || hFont == nullptr)
+        Broken("cannot make a DC, a bitmap and a font to load the fonts with");
+    HGDIOBJ hOldCanvas = ::SelectObject(hDC, hCanvas);
+    HGDIOBJ hOldFont = ::SelectObject(hDC, hFont);
+    if (!::TextOutA(hDC, 0, 0, "Varno", 5))
+        Broken("the fonts do not load");
+    ::SelectObject(hDC, hOldFont);
+    ::SelectObject(hDC, hOldCanvas);
+    ::DeleteObject(hFont);
+    ::DeleteObject(hCanvas);
+    ::DeleteDC(hDC);
+}
+
 std::string ScratchPath(const char* name) {
     std::string& folder = ScratchFolder();
     if (folder.empty()) {

@@ -104,8 +104,14 @@ void Serve(const port::ResourceKey& type, const port::ResourceKey& name) {
 
 CWinApp theFuzzApp;
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+// Dialogs draw their text: the fonts are loaded before the first input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::StartOnce();
+    fuzz::LoadFonts();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Exactly the input's size, so that a read past the block is a read past the allocation.
     std::vector<uint8_t> block(data, data + size);
     if (port::RegisterModuleResources(block.data(), block.size()))

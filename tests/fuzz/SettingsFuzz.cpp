@@ -10,16 +10,9 @@
 
 namespace {
 
-std::vector<std::string> LinesOf(const std::string& path) {
+// The lines of a file's text, without their line feeds, as the store splits them.
+std::vector<std::string> LinesOfText(const std::string& text) {
     std::vector<std::string> lines;
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (in == nullptr)
-        return lines;
-    std::string text;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        text.append(buffer, got);
-    std::fclose(in);
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
         end = end == std::string::npos ? text.size() : end;
@@ -27,6 +20,18 @@ std::vector<std::string> LinesOf(const std::string& path) {
         start = end + 1;
     }
     return lines;
+}
+
+std::vector<std::string> LinesOf(const std::string& path) {
+    std::string text;
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr)
+        return {};
+    char buffer[4096];
+    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
+        text.append(buffer, got);
+    std::fclose(in);
+    return LinesOfText(text);
 }
 
 // The write changed one line, inserted one, or appended a section for the value: every
@@ -58,7 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     file.Read("Config", "Use Sound");
     file.Read("Config", "Name");
     file.HasSection("Config");
-    const std::vector<std::string> before = LinesOf(path);
+    // The file holds the input as it was written: its lines need no second read.
+    const std::vector<std::string> before =
+        LinesOfText(std::string(reinterpret_cast<const char*>(data), size));
 
     port::SettingsValue value;
     value.type = port::SettingsValue::Type::Dword;

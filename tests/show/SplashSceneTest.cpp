@@ -52,15 +52,17 @@ TEST_P(SplashSceneTest, ShowsThePictureOnceForItsClip) {
 INSTANTIATE_TEST_SUITE_P(Sound, SplashSceneTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "On" : "Off"; });
 
-// Times are compared as plain 32-bit numbers: an end tick that wraps past zero has already
-// passed, so the splash ends on its first step.
-TEST_F(SplashSceneTest, EndTickPastTheWrapEndsAtOnce) {
+// The tick counter wraps about every 49.7 days: a splash that starts just before the wrap
+// still stands its full length.
+TEST_F(SplashSceneTest, EndTickPastTheWrapStandsItsLength) {
     OpenShow(640, 480, false);
     EnterScene(2);
     varno_test::Headless().SetNow(0xFFFFFFFFu - 1000);
     Step();
-    EXPECT_EQ(m_pWnd->m_nScene, 3);
+    EXPECT_EQ(m_pWnd->m_dwEndTick, Now() + 8920) << "wraps past zero";
     EXPECT_EQ(PictureShare(), 1.0);
+    EXPECT_EQ(1 + StepThroughScene(200), 180) << "ends on the first tick past 8920 ms";
+    EXPECT_EQ(m_pWnd->m_nScene, 3);
 }
 
 }  // namespace

@@ -69,10 +69,13 @@ bool DibView::Parse(const BITMAPINFO* info, UINT usage, const Palette* palette, 
     }
     m_stride = m_width > 0 ? ((size_t(m_width) * size_t(m_bitCount) + 31) / 32) * 4 : 0;
     size_t tableCount = m_bitCount <= 8 ? (colorsUsed ? colorsUsed : (1u << m_bitCount)) : colorsUsed;
+    // The limit counts the entries read: at 8 bits or fewer no more than the depth can index,
+    // however many the header announces.
+    size_t readCount = m_bitCount <= 8 ? std::min(tableCount, size_t(1) << m_bitCount) : tableCount;
     if (!bitmap_limits::Within(planes, m_width, m_height,
-                               uint64_t(m_stride) * uint64_t(m_height > 0 ? m_height : 0), tableCount)) {
+                               uint64_t(m_stride) * uint64_t(m_height > 0 ? m_height : 0), readCount)) {
         ReportFailure(call, "bitmap of %d x %d pixels, %d planes, %zu table entries is beyond the limits",
-                      m_width, m_height, planes, tableCount);
+                      m_width, m_height, planes, readCount);
         return false;
     }
     size_t entrySize = usage == DIB_PAL_COLORS ? sizeof(WORD) : core ? sizeof(RGBTRIPLE) : sizeof(RGBQUAD);

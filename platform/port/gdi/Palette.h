@@ -10,8 +10,7 @@ namespace port::gdi {
 
 class Palette : public GdiObject {
 public:
-    explicit Palette(std::vector<PALETTEENTRY> entries)
-        : GdiObject(ObjectKind::Palette), m_entries(std::move(entries)) {}
+    explicit Palette(std::vector<PALETTEENTRY> entries);
 
     UINT Count() const { return static_cast<UINT>(m_entries.size()); }
     const PALETTEENTRY& Entry(UINT index) const { return m_entries[index]; }
@@ -21,7 +20,12 @@ public:
     UINT Nearest(COLORREF color) const;
 
 private:
+    void OrderByColour();
+
     std::vector<PALETTEENTRY> m_entries;
+    // Entry indices by colour (red, green, blue), then by index: the search for the nearest
+    // entry starts at the colour and stops once red alone is farther than the best match.
+    std::vector<UINT> m_byColour;
 };
 
 }  // namespace port::gdi
