@@ -1,7 +1,8 @@
 #include "SettingsFile.h"
 
+#include "RegularFile.h"
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -11,6 +12,9 @@
 
 namespace port {
 namespace {
+
+// Far more than any settings file of ours; what is bigger was not written by us.
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -107,25 +111,14 @@ SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
 
 std::optional<std::vector<std::string>> SettingsFile::ReadLines(std::string* whyNot) const {
     std::vector<std::string> lines;
-    FILE* in = std::fopen(m_path.c_str(), "rb");
-    if (in == nullptr) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return lines;  // no file, nor the folder for one: no settings yet
-        if (whyNot)
-            *whyNot = std::strerror(errno);
-        return std::nullopt;
-    }
     std::string text;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        text.append(buffer, got);
-    bool failed = std::ferror(in) != 0;
-    int error = errno;
-    std::fclose(in);
-    if (failed) {
-        if (whyNot)
-            *whyNot = std::strerror(error);
-        return std::nullopt;
+    switch (ReadRegularFile(m_path, kMaxFileBytes, &text, whyNot)) {
+        case ReadOutcome::Missing:
+            return lines;  // no file, nor the folder for one: no settings yet
+        case ReadOutcome::Refused:
+            return std::nullopt;
+        case ReadOutcome::Read:
+            break;
     }
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
@@ -238,22 +231,11 @@ bool SettingsFile::Remove(const std::string& section, const std::string& name) {
 bool SettingsFile::WriteLines(const std::vector<std::string>& lines) const {
     if (!MakeParentDirectories(m_path))
         return NotWritten(std::strerror(errno));
-    std::string temporary = m_path + ".tmp." + std::to_string(getpid());
-    FILE* out = std::fopen(temporary.c_str(), "w");
-    if (out == nullptr)
-        return NotWritten(std::strerror(errno));
-    bool ok = true;
+    std::string text;
     for (const std::string& line : lines)
-        ok = ok && std::fwrite(line.data(), 1, line.size(), out) == line.size() &&
-             std::fputc('\n', out) != EOF;
-    ok = ok && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-    ok = (std::fclose(out) == 0) && ok;
-    if (!ok || std::rename(temporary.c_str(), m_path.c_str()) != 0) {
-        int error = errno;
-        std::remove(temporary.c_str());
-        return NotWritten(std::strerror(error));
-    }
-    return true;
+        text += line + '\n';
+    std::string whyNot;
+    return ReplaceRegularFile(m_path, text, &whyNot) || NotWritten(whyNot.c_str());
 }
 
 bool SettingsFile::NotWritten(const char* why) const {

@@ -6,8 +6,10 @@
 //   Name="text"
 //
 // Lines the store does not understand are ignored when reading and kept, byte for byte,
-// when writing; a write replaces the file atomically (a temporary file, then a rename). A
-// file that exists but cannot be read is never replaced.
+// when writing; a write replaces the file atomically (a temporary file, then a rename),
+// through a symbolic link to the file it names, keeping that file's permissions and owner.
+// Only a regular file of sane size is read (reg/RegularFile.h); anything else there, like a
+// file that exists but cannot be read, is never replaced.
 #pragma once
 
 #include <cstdint>
