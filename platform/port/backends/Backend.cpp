@@ -3,6 +3,8 @@
 #include "headless/HeadlessBackend.h"
 #include "sdl2/Sdl2Backend.h"
 
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -42,6 +44,9 @@ std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
     if (name == "headless")
         return std::make_unique<HeadlessBackend>(HeadlessBackend::Options{});
     if (name.empty() || name == "sdl2") {
+        // Termination signals are ours (kernel/TerminationSignals.h): SDL's handler would only
+        // queue an event, and leave a program whose display stopped answering running.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         std::string error;
         auto sdl = Sdl2Backend::Create(&error);
         if (!sdl)
