@@ -132,7 +132,7 @@ preview)
     coproc HOST { "$test_window" 152 112; }
     pids+=("$HOST_PID")
     read -r host <&"${HOST[0]}" || fail "no test window"
-    start_saver p "$host" extra arguments are ignored
+    start_saver p "$host"
     expect_running 1.5
     # The preview paints its parent's area black.
     import -window "$host" "$work/preview.png" 2>/dev/null || fail "cannot capture the test window"
