@@ -8,6 +8,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <strings.h>
 
 namespace port {
@@ -130,8 +132,21 @@ std::optional<std::vector<std::string>> SettingsFile::ReadLines(std::string* why
     return lines;
 }
 
+// Said once for each file: a program looks up its settings many times.
+std::optional<std::vector<std::string>> SettingsFile::ReadForLookup() const {
+    std::string whyNot;
+    auto lines = ReadLines(&whyNot);
+    static std::mutex lock;
+    static std::set<std::string> reported;
+    std::lock_guard guard(lock);
+    if (!lines && reported.insert(m_path).second)
+        std::fprintf(stderr, "varno port: the settings file %s is not read (%s); the defaults apply\n",
+                     m_path.c_str(), whyNot.c_str());
+    return lines;
+}
+
 std::optional<SettingsValue> SettingsFile::Read(const std::string& section, const std::string& name) const {
-    auto lines = ReadLines(nullptr);
+    auto lines = ReadForLookup();
     if (!lines)
         return std::nullopt;
     bool inSection = false;
@@ -149,7 +164,7 @@ std::optional<SettingsValue> SettingsFile::Read(const std::string& section, cons
 }
 
 bool SettingsFile::HasSection(const std::string& section) const {
-    auto lines = ReadLines(nullptr);
+    auto lines = ReadForLookup();
     for (const std::string& line : lines.value_or(std::vector<std::string>{}))
         if (auto s = SectionOf(line); s && SameName(*s, section))
             return true;

@@ -44,6 +44,8 @@ private:
     // The file's lines without their line feeds; no lines when there is no file, nothing
     // (with the reason in `whyNot`) when it exists but cannot be read.
     std::optional<std::vector<std::string>> ReadLines(std::string* whyNot) const;
+    // The lines, or nothing after saying why the file is not read.
+    std::optional<std::vector<std::string>> ReadForLookup() const;
     // The lines, or nothing after saying why the file cannot be rewritten.
     std::optional<std::vector<std::string>> ReadForRewrite() const;
     bool WriteLines(const std::vector<std::string>& lines) const;
