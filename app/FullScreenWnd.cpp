@@ -1,6 +1,7 @@
 #include "FullScreenWnd.h"
 
 #include "BlankWnd.h"
+#include "SelfDeletingWnd.h"
 
 BEGIN_MESSAGE_MAP(CFullScreenWnd, CShowWnd)
 ON_WM_SYSCOMMAND()
@@ -42,8 +43,9 @@ BOOL CALLBACK CFullScreenWnd::CoverMonitor(HMONITOR hMonitor, HDC, LPRECT, LPARA
     if (!::GetMonitorInfoA(hMonitor, &mi) || (mi.dwFlags & MONITORINFOF_PRIMARY) != 0) {
         return TRUE;
     }
-    auto* pBlank = new CBlankWnd(pThis);
-    if (pBlank->CreateOver(mi.rcMonitor)) {
+    CBlankWnd* pBlank =
+        AfxCreateSelfDeleting<CBlankWnd>([&](CBlankWnd& wnd) { return wnd.CreateOver(mi.rcMonitor); }, pThis);
+    if (pBlank != nullptr) {
         pThis->m_blankWnds.push_back(pBlank->GetSafeHwnd());
     }
     return TRUE;

@@ -4,6 +4,7 @@
 #include "CommandLineFault.h"
 #include "ConfigDlg.h"
 #include "FullScreenWnd.h"
+#include "SelfDeletingWnd.h"
 #include "ShowWnd.h"
 
 #include <cstdio>
@@ -97,11 +98,14 @@ BOOL CSaverApp::StartPreview(int argc, char** argv) {
     if (RefuseExtraArguments(argc, argv, 3)) {
         return FALSE;
     }
-    auto* pWnd = new CShowWnd(TRUE);
     RECT rcParent;
     ::GetClientRect(hWndParent, &rcParent);
-    // A failed Create has already deleted the self-deleting window object.
-    if (!pWnd->Create(0, WS_CHILD | WS_VISIBLE, rcParent, CWnd::FromHandle(hWndParent))) {
+    CShowWnd* pWnd = AfxCreateSelfDeleting<CShowWnd>(
+        [&](CShowWnd& wnd) {
+            return wnd.Create(0, WS_CHILD | WS_VISIBLE, rcParent, CWnd::FromHandle(hWndParent));
+        },
+        TRUE);
+    if (pWnd == nullptr) {
         std::fputs("varno: the preview window could not be created\n", stderr);
         m_nExitCode = 1;
         return FALSE;
@@ -111,8 +115,9 @@ BOOL CSaverApp::StartPreview(int argc, char** argv) {
 }
 
 BOOL CSaverApp::StartFullScreen() {
-    auto* pWnd = new CFullScreenWnd;
-    if (!pWnd->CreateFullScreen()) {
+    CFullScreenWnd* pWnd =
+        AfxCreateSelfDeleting<CFullScreenWnd>([](CFullScreenWnd& wnd) { return wnd.CreateFullScreen(); });
+    if (pWnd == nullptr) {
         std::fputs("varno: the full-screen window could not be created\n", stderr);
         m_nExitCode = 1;
         return FALSE;

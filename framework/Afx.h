@@ -19,5 +19,6 @@
 #include "Point.h"
 #include "Rgn.h"
 #include "RuntimeClass.h"
+#include "SelfDeletingWnd.h"
 #include "WinApp.h"
 #include "Wnd.h"

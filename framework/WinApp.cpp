@@ -45,7 +45,11 @@ BOOL CWinApp::InitInstance() {
 }
 
 int CWinApp::Run() {
+    LONG lIdleCount = 0;
     for (;;) {
+        while (!::PeekMessageA(&m_msgCur, nullptr, 0, 0, PM_NOREMOVE) && OnIdle(lIdleCount++)) {
+        }
+        lIdleCount = 0;
         const BOOL bResult = ::GetMessageA(&m_msgCur, nullptr, 0, 0);
         if (bResult == 0 || bResult == -1) {
             break;
@@ -55,6 +59,10 @@ int CWinApp::Run() {
         AfxDeleteTempObjects();
     }
     return ExitInstance();
+}
+
+BOOL CWinApp::OnIdle(LONG) {
+    return FALSE;
 }
 
 int CWinApp::ExitInstance() {

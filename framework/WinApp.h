@@ -23,6 +23,10 @@ public:
     virtual BOOL InitInstance();
     // The message loop; returns the quit code through ExitInstance.
     virtual int Run();
+    // Called by the loop whenever the queue is empty, before it waits for the next message.
+    // `lCount` counts the calls since the last message; TRUE asks to be called again before
+    // waiting, FALSE lets the loop wait.
+    virtual BOOL OnIdle(LONG lCount);
     virtual int ExitInstance();
 
     // Dialog controls are drawn with the three-dimensional look already; kept so that

@@ -11,7 +11,7 @@
 //   valgrind --tool=callgrind --toggle-collect='*RunShowTick*' varno_show_bench
 //   --benchmark_filter=counted/1920
 // and divide the count by the 1000 ticks it runs.
-#include "PrivateSettings.h"
+#include "SoundChoice.h"
 #include "ShowGlobals.h"
 #include "ShowWnd.h"
 #include "WinApp.h"
@@ -182,26 +182,13 @@ public:
         screen.advanceWhileWaiting = false;
         port::InstallBackend(std::make_unique<port::HeadlessBackend>(screen));
         // With sound, as the saver starts: the clips are looked up and played too.
-        if (!m_settings.UseSound(true)) {
-            std::fprintf(stderr, "varno_show_bench: cannot make a private settings store\n");
-            m_nExitCode = 1;
-            return FALSE;
-        }
+        ChooseSoundForThisRun(true);
         RegisterShowTicks();
         benchmark::Initialize(&__argc, __argv);
         benchmark::RunSpecifiedBenchmarks();
         benchmark::Shutdown();
         return FALSE;
     }
-
-    int ExitInstance() override {
-        m_settings.Remove();
-        return m_nExitCode;
-    }
-
-private:
-    PrivateSettings m_settings;
-    int m_nExitCode = 0;
 };
 
 CShowBenchApp theShowBenchApp;

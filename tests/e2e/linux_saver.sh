@@ -159,10 +159,9 @@ unknown-switch)
     done
     ;;
 no-display)
-    # Without a display: one line of ours, whichever display variable is missing or dead,
-    # and a failure status; nothing from the libraries that looked for one.
-    for display in "DISPLAY= WAYLAND_DISPLAY=" "DISPLAY=:7919 WAYLAND_DISPLAY=" \
-        "DISPLAY= WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR="; do
+    # Without a display: one line of ours, whether DISPLAY is missing or names no server, and
+    # a failure status; nothing from the libraries that looked for one.
+    for display in "DISPLAY=" "DISPLAY=:7919" "DISPLAY= WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR="; do
         env $display "$varno" s >"$work/saver.out" 2>"$work/saver.err" &
         saver=$!
         expect_status_of "$saver" 5 1 "$work/saver.err"

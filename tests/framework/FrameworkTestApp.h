@@ -4,6 +4,9 @@
 
 #include "Afx.h"
 
+#include <functional>
+#include <vector>
+
 constexpr UINT kAppCommandId = 200;
 
 class CFrameworkTestApp : public CWinApp {
@@ -14,7 +17,15 @@ public:
         ++m_nInitCalls;
         return m_bInitResult;
     }
+    BOOL OnIdle(LONG lCount) override {
+        m_idleCounts.push_back(lCount);
+        return m_onIdle ? m_onIdle(lCount) : FALSE;
+    }
     void OnAppCommand() { ++m_nAppCommands; }
+
+    // What the loop's idle calls do; by default nothing, and the loop waits.
+    std::function<BOOL(LONG)> m_onIdle;
+    std::vector<LONG> m_idleCounts;
 
     int m_nAppCommands = 0;
     int m_nInitCalls = 0;

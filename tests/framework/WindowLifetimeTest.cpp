@@ -99,6 +99,57 @@ TEST_F(WindowLifetimeTest, FailedCreationStillRunsPostNcDestroy) {
     EXPECT_EQ(wnd.m_nPostNcDestroy, 1);
 }
 
+// A window object that its window owns, counting the objects alive; its creation fails in
+// WM_CREATE when asked to.
+class CSelfDeletingWnd : public CWnd {
+public:
+    explicit CSelfDeletingWnd(bool bFailInCreate) : m_bFailInCreate(bFailInCreate) { ++s_nAlive; }
+    ~CSelfDeletingWnd() override { --s_nAlive; }
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
+        if (message == WM_CREATE && m_bFailInCreate)
+            return -1;
+        return CWnd::WindowProc(message, wParam, lParam);
+    }
+    void PostNcDestroy() override { delete this; }
+
+    static int s_nAlive;
+
+private:
+    bool m_bFailInCreate;
+};
+int CSelfDeletingWnd::s_nAlive = 0;
+
+TEST_F(WindowLifetimeTest, ASelfDeletingWindowIsHandedOutOnlyWhileItsWindowExists) {
+    struct Case {
+        const char* name;
+        LPCSTR className;  // null: a class of the framework's
+        bool failInCreate;
+        bool created;
+    } cases[] = {
+        {"created", nullptr, false, true},
+        {"refused in WM_CREATE", nullptr, true, false},
+        {"no such class", "no class of this name", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LPCSTR className = c.className ? c.className : AfxRegisterWndClass(0);
+        CSelfDeletingWnd* pWnd = AfxCreateSelfDeleting<CSelfDeletingWnd>(
+            [&](CSelfDeletingWnd& wnd) {
+                return wnd.CreateEx(0, className, "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr);
+            },
+            c.failInCreate);
+        ASSERT_EQ(pWnd != nullptr, c.created);
+        EXPECT_EQ(CSelfDeletingWnd::s_nAlive, c.created ? 1 : 0)
+            << "a failed creation deletes the object once";
+        if (pWnd != nullptr) {
+            EXPECT_TRUE(::IsWindow(pWnd->m_hWnd));
+            pWnd->DestroyWindow();
+            EXPECT_EQ(CSelfDeletingWnd::s_nAlive, 0);
+        }
+    }
+}
+
 TEST_F(WindowLifetimeTest, RegisteredClassNamesAreUniquePerAttributeSet) {
     HCURSOR hArrow = ::LoadCursorA(nullptr, IDC_ARROW);
     LPCSTR plain = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW);

@@ -1,25 +1,26 @@
 #include "ShowTestSupport.h"
 
+#include "SelfDeletingWnd.h"
 #include "resource.h"
 
 namespace varno_test {
 
 CShowWnd* CreateShowPopup(int width, int height) {
-    auto* pWnd = new CShowWnd(TRUE);
-    if (!pWnd->Create(0, WS_POPUP | WS_VISIBLE, RECT{0, 0, width, height}, nullptr)) {
-        return nullptr;
-    }
-    return pWnd;
+    return AfxCreateSelfDeleting<CShowWnd>(
+        [&](CShowWnd& wnd) {
+            return wnd.Create(0, WS_POPUP | WS_VISIBLE, RECT{0, 0, width, height}, nullptr);
+        },
+        TRUE);
 }
 
 CShowWnd* CreateShowChild(int width, int height) {
     HWND hParent =
         reinterpret_cast<HWND>(static_cast<uintptr_t>(Headless().CreateForeignWindow(width, height)));
-    auto* pWnd = new CShowWnd(TRUE);
-    if (!pWnd->Create(0, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(hParent))) {
-        return nullptr;
-    }
-    return pWnd;
+    return AfxCreateSelfDeleting<CShowWnd>(
+        [&](CShowWnd& wnd) {
+            return wnd.Create(0, WS_CHILD | WS_VISIBLE, RECT{0, 0, width, height}, CWnd::FromHandle(hParent));
+        },
+        TRUE);
 }
 
 void Tick(CWnd* pWnd) {

@@ -2,7 +2,9 @@
 
 #include "PngWriter.h"
 #include "PortHost.h"
+#include "SelfDeletingWnd.h"
 #include "ShowWnd.h"
+#include "SoundChoice.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -38,12 +40,13 @@ bool ShowRecorder::OpenShowWindow() {
     m_hWndCanvas = port::host::CreateCanvas(m_options.width, m_options.height);
     RECT client;
     GetClientRect(m_hWndCanvas, &client);
-    m_show = new CShowWnd(TRUE);
-    if (!m_show->Create(0, WS_CHILD | WS_VISIBLE, client, CWnd::FromHandle(m_hWndCanvas))) {
-        delete m_show;
-        m_show = nullptr;
+    m_show = AfxCreateSelfDeleting<CShowWnd>(
+        [&](CShowWnd& wnd) {
+            return wnd.Create(0, WS_CHILD | WS_VISIBLE, client, CWnd::FromHandle(m_hWndCanvas));
+        },
+        TRUE);
+    if (m_show == nullptr)
         return false;
-    }
     std::srand(m_options.seed);
     // The first paint starts the show's timer, one period before tick 0.
     port::host::SetVirtualTime(m_options.startMs - kTickMs);
@@ -105,12 +108,9 @@ int ShowRecorder::Run() {
     // audio device is opened.
     port::host::UseAudioSink(port::host::AudioSink::Silent);
     port::host::UseHeadlessScreen({m_options.width, m_options.height, m_options.startMs});
-    // The recording's "Use Sound" lives in a settings store of its own, so that a recording
-    // neither reads nor changes the user's choice.
-    if (!m_settings.UseSound(m_options.sound)) {
-        std::fprintf(stderr, "varno-record: cannot make a private settings store\n");
-        return 1;
-    }
+    // The recording's "Use Sound" is its own, so that a recording neither reads nor changes
+    // the user's choice.
+    ChooseSoundForThisRun(m_options.sound);
     ObserveResourcesAndSound();
     if (!OpenShowWindow()) {
         std::fprintf(stderr, "varno-record: the show window could not be created\n");
@@ -120,7 +120,7 @@ int ShowRecorder::Run() {
     long tick = 0;
     for (; tick < limit; ++tick) {
         if (!RunTick(tick)) {
-            // Asked to end (a signal): what was recorded stays, the private settings go.
+            // Asked to end (a signal): what was recorded stays.
             CloseShowWindow();
             std::fprintf(stderr, "varno-record: ended on request after %ld ticks\n", tick);
             return 1;

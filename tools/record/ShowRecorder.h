@@ -3,7 +3,6 @@
 #pragma once
 
 #include "EventLog.h"
-#include "PrivateSettings.h"
 #include "RecorderOptions.h"
 #include "Win32Api.h"
 
@@ -39,6 +38,5 @@ private:
     CShowWnd* m_show = nullptr;
     short m_lastScene = 0;
     bool m_leftSpotlights = false;
-    PrivateSettings m_settings;
     std::function<void(long)> m_tickObserver;
 };

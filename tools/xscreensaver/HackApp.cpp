@@ -1,6 +1,8 @@
 #include "HackApp.h"
 
 #include "PortHost.h"
+#include "SelfDeletingWnd.h"
+#include "SoundChoice.h"
 #include "ShowWnd.h"
 
 #include <cstdio>
@@ -51,13 +53,10 @@ BOOL CHackApp::Fail(const char* message) {
     return FALSE;
 }
 
-// The show reads "Use Sound" when its window object is made; this run's choice goes into
-// a store of its own, so the saver's dialog keeps the user's. Of the instances on one
-// display, only the holder of the sound token is heard.
-BOOL CHackApp::UseSound() {
-    if (!m_settings.UseSound(m_options.sound && port::host::ClaimDisplaySound()))
-        return Fail("cannot make a private settings store");
-    return TRUE;
+// This run's choice is its own, so the saver's dialog keeps the user's. Of the instances on
+// one display, only the holder of the sound token is heard.
+void CHackApp::UseSound() {
+    ChooseSoundForThisRun(m_options.sound && port::host::ClaimDisplaySound());
 }
 
 BOOL CHackApp::OpenInside(uint64_t windowId) {
@@ -68,8 +67,7 @@ BOOL CHackApp::OpenInside(uint64_t windowId) {
         m_exitCode = 1;
         return FALSE;
     }
-    if (!UseSound())
-        return FALSE;
+    UseSound();
     m_hostedShow.emplace(hWndHost, kResizeSettleMs);
     m_pMainWnd = m_hostedShow->Open();
     if (m_pMainWnd == nullptr)
@@ -84,33 +82,27 @@ BOOL CHackApp::OpenOwnWindow() {
     }
     const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN);
     const int cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
-    if (!UseSound())
-        return FALSE;
+    UseSound();
     RECT rect;
     ::SetRect(&rect, 0, 0, kOwnWindowWidth, kOwnWindowHeight);
     ::OffsetRect(&rect, (cxScreen - kOwnWindowWidth) / 2, (cyScreen - kOwnWindowHeight) / 2);
-    auto* pShow = new CShowWnd(TRUE);
-    if (!pShow->Create(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr))
+    CShowWnd* pShow = AfxCreateSelfDeleting<CShowWnd>(
+        [&](CShowWnd& wnd) { return wnd.Create(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, rect, nullptr); }, TRUE);
+    if (pShow == nullptr)
         return Fail("the show window could not be created");
     ::SetWindowTextA(pShow->m_hWnd, "Varno");
     m_pMainWnd = pShow;
     return TRUE;
 }
 
-int CHackApp::Run() {
-    for (;;) {
-        const BOOL bResult = ::GetMessageA(&m_msgCur, nullptr, 0, 0);
-        if (bResult == 0 || bResult == -1)
-            break;
-        ::TranslateMessage(&m_msgCur);
-        ::DispatchMessageA(&m_msgCur);
-        AfxDeleteTempObjects();
-        if (m_hostedShow && !m_hostedShow->Follow(::GetTickCount())) {
-            Fail("the show window could not be made again in the new size");
-            break;
-        }
+// The loop comes here whenever the queue runs dry, at the latest after each of the show's
+// ticks, so a new size of the host is seen within a tick of settling.
+BOOL CHackApp::OnIdle(LONG) {
+    if (m_hostedShow && !m_hostedShow->Follow(::GetTickCount())) {
+        Fail("the show window could not be made again in the new size");
+        ::PostQuitMessage(1);
     }
-    return ExitInstance();
+    return FALSE;
 }
 
 // After SIGTERM the show window is still there: destroying it stops the sound and frees
@@ -118,7 +110,6 @@ int CHackApp::Run() {
 int CHackApp::ExitInstance() {
     if (m_pMainWnd != nullptr && ::IsWindow(m_pMainWnd->m_hWnd))
         m_pMainWnd->DestroyWindow();
-    m_settings.Remove();
     return m_exitCode != 0 ? m_exitCode : CWinApp::ExitInstance();
 }
 

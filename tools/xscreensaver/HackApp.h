@@ -5,7 +5,6 @@
 
 #include "HackOptions.h"
 #include "HostedShow.h"
-#include "PrivateSettings.h"
 #include "WinApp.h"
 
 #include <optional>
@@ -16,18 +15,17 @@ public:
     CHackApp();
 
     BOOL InitInstance() override;
-    // The framework's loop, keeping the show the size of the window it is drawn into.
-    int Run() override;
+    // Keeps the show the size of the window it is drawn into.
+    BOOL OnIdle(LONG lCount) override;
     int ExitInstance() override;
 
 private:
     BOOL Fail(const char* message);
     BOOL OpenInside(uint64_t windowId);
     BOOL OpenOwnWindow();
-    BOOL UseSound();
+    void UseSound();
 
     HackOptions m_options;
-    PrivateSettings m_settings;
     std::optional<HostedShow> m_hostedShow;  // none in a window of our own
     int m_exitCode = 0;
 };

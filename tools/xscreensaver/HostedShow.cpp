@@ -1,5 +1,6 @@
 #include "HostedShow.h"
 
+#include "SelfDeletingWnd.h"
 #include "ShowGlobals.h"
 #include "ShowWnd.h"
 #include "WinApp.h"
@@ -9,9 +10,11 @@ HostedShow::HostedShow(HWND hWndHost, uint32_t settleMs) : m_hWndHost(hWndHost),
 CWnd* HostedShow::Open() {
     RECT rcHost;
     ::GetClientRect(m_hWndHost, &rcHost);
-    auto* pShow = new CShowWnd(TRUE);
-    // A failed Create has already deleted the self-deleting window object.
-    m_pShow = pShow->Create(0, WS_CHILD | WS_VISIBLE, rcHost, CWnd::FromHandle(m_hWndHost)) ? pShow : nullptr;
+    m_pShow = AfxCreateSelfDeleting<CShowWnd>(
+        [&](CShowWnd& wnd) {
+            return wnd.Create(0, WS_CHILD | WS_VISIBLE, rcHost, CWnd::FromHandle(m_hWndHost));
+        },
+        TRUE);
     m_hWndShow = m_pShow ? m_pShow->m_hWnd : nullptr;
     m_resizeWatch.emplace(rcHost.right, rcHost.bottom, m_settleMs);
     return m_pShow;

@@ -118,7 +118,7 @@ public:
 Backend& CurrentBackend();
 bool HasBackend();
 void InstallBackend(std::unique_ptr<Backend> backend);
-// Chooses a backend by name ("sdl2", "headless") or, with an empty name, from the
+// Chooses a backend by name ("x11", "headless") or, with an empty name, from the
 // VARNO_BACKEND environment variable and then the best available.
 std::unique_ptr<Backend> CreateBackend(const std::string& name);
 

@@ -3,12 +3,12 @@
 #include "X11SoundToken.h"
 
 #include "backends/headless/HeadlessBackend.h"
-#include "backends/sdl2/Sdl2Backend.h"
+#include "backends/x11/X11Backend.h"
 #include "kernel/ModuleResources.h"
 #include "mm/AudioOutput.h"
 #include "mm/SilentAudioSink.h"
 #include "mm/SoundEvents.h"
-#include "reg/SettingsHome.h"
+#include "reg/SettingOverrides.h"
 
 #include <X11/Xlib.h>
 
@@ -53,7 +53,7 @@ bool UseDefaultBackend() {
 
 bool UseX11Desktop() {
     std::string error;
-    auto backend = Sdl2Backend::Create(&error, Sdl2Backend::Display::X11);
+    auto backend = x11::X11Backend::Create(&error);
     if (!backend) {
         std::fprintf(stderr, "varno: cannot open the X display: %s\n", error.c_str());
         return false;
@@ -100,8 +100,11 @@ CanvasPixels ReadCanvas(HWND canvas) {
     return {surface->Pixels(), surface->Width(), surface->Height(), surface->Stride()};
 }
 
-void RedirectSettings(const std::string& folder) {
-    RedirectSettingsHome(folder);
+void OverrideSettingNumber(const std::string& keyPath, const std::string& name, uint32_t value) {
+    SettingsValue setting;
+    setting.type = SettingsValue::Type::Dword;
+    setting.dword = value;
+    OverrideSetting(keyPath, name, setting);
 }
 
 void UseAudioSink(AudioSink sink) {

@@ -8,7 +8,7 @@
 //             clock moves only when the host says so
 //   windows   another program's window to draw into (adopted by its native id), or on the
 //             headless screen a canvas that stands in for one, whose pixels can be read
-//   settings  the per-user settings store pointed at a folder of the run's own
+//   settings  values of the per-user settings store given for one run, in memory
 //   audio     where the clips go: the sound device, or nowhere
 //   observing which resources the program looks up and which clips it starts and stops
 //
@@ -64,9 +64,11 @@ CanvasPixels ReadCanvas(HWND canvas);
 
 // --- settings ---
 
-// Points the per-user settings store (the registry calls) at `folder` for the rest of the
-// run, or back at the user's own store when `folder` is empty.
-void RedirectSettings(const std::string& folder);
+// Gives the per-user value `name` of the key HKEY_CURRENT_USER\<keyPath> the number `value`
+// for the rest of the run: the program reads it as if it were stored, while the user's own
+// settings are neither read for it nor changed. Key and value names match without regard to
+// case, as the registry's do.
+void OverrideSettingNumber(const std::string& keyPath, const std::string& name, uint32_t value);
 
 // --- audio ---
 

@@ -1,6 +1,7 @@
 // The per-user registry subset: keys below HKEY_CURRENT_USER\Software\<maker>\<application>
 // live in <settings home>/<maker>/<application>.conf (reg/SettingsHome.h), one section per
 // key below the application's key. Anything outside that shape is refused loudly.
+#include "SettingOverrides.h"
 #include "SettingsFile.h"
 #include "SettingsHome.h"
 #include "Win32Api.h"
@@ -188,7 +189,9 @@ LSTATUS WINAPI RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD, LPDWORD type, LP
         return ERROR_INVALID_HANDLE;
     if (!HoldsValues(path))
         return ERROR_FILE_NOT_FOUND;
-    auto value = ReadValue(path, name);
+    auto value = port::OverriddenSetting(Join(path), name ? name : "");
+    if (!value)
+        value = ReadValue(path, name);
     if (!value)
         return ERROR_FILE_NOT_FOUND;
     bool isDword = value->type == port::SettingsValue::Type::Dword;

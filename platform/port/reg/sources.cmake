@@ -3,4 +3,5 @@ target_sources(varno_platform PRIVATE
     reg/SettingsFile.cpp
     reg/Registry.cpp
     reg/SettingsHome.cpp
+    reg/SettingOverrides.cpp
 )

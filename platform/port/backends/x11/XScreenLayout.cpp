@@ -1,5 +1,7 @@
 #include "XScreenLayout.h"
 
+#include "DisplayScale.h"
+
 #include <X11/Xlib.h>
 #include <X11/extensions/Xinerama.h>
 #include <X11/extensions/Xrandr.h>
@@ -13,8 +15,7 @@
 namespace port::x11 {
 namespace {
 
-constexpr double kStandardDpi = 96.0;
-constexpr int kMaxScale = 4;
+using display_scale::kMaxScale;
 
 bool HasRandrMonitors(Display* display) {
     int event = 0, error = 0, major = 0, minor = 0;
@@ -89,11 +90,6 @@ std::vector<Monitor> ReadMonitors(Display* display) {
     return monitors;
 }
 
-int ScaleForDpi(double dpi) {
-    const int scale = static_cast<int>(dpi / kStandardDpi + 1e-6);
-    return std::clamp(scale, 1, kMaxScale);
-}
-
 double XftDpiOf(const char* resources) {
     if (resources == nullptr)
         return 0;
@@ -107,7 +103,8 @@ double XftDpiOf(const char* resources) {
     return 0;
 }
 
-int ChooseScale(Display* display, const char* setting) {
+int ChooseScale(const ScaleEvidence& evidence) {
+    const char* setting = evidence.setting;
     if (setting && *setting && std::strcmp(setting, "auto") != 0) {
         const int forced = std::atoi(setting);
         if (forced >= 1 && forced <= kMaxScale && std::strlen(setting) == 1)
@@ -115,14 +112,22 @@ int ChooseScale(Display* display, const char* setting) {
         std::fprintf(stderr, "varno: VARNO_SCALE=\"%s\" is not 1 to %d or auto; measuring the screen\n",
                      setting, kMaxScale);
     }
-    const double xftDpi = XftDpiOf(XResourceManagerString(display));
-    if (xftDpi > 0)
-        return ScaleForDpi(xftDpi);
-    const int widthMm = PrimaryWidthMm(display);
-    if (widthMm <= 0)
+    if (evidence.xftDpi > 0)
+        return display_scale::ForDpi(evidence.xftDpi);
+    if (evidence.primaryWidthMm <= 0)
         return 1;
-    const Monitor primary = ReadMonitors(display).front();
-    return ScaleForDpi(primary.width * 25.4 / widthMm);
+    return display_scale::ForDpi(evidence.primaryWidth * 25.4 / evidence.primaryWidthMm);
+}
+
+int ChooseScale(Display* display, const char* setting) {
+    ScaleEvidence evidence;
+    evidence.setting = setting;
+    evidence.xftDpi = XftDpiOf(XResourceManagerString(display));
+    if (evidence.xftDpi <= 0) {
+        evidence.primaryWidthMm = PrimaryWidthMm(display);
+        evidence.primaryWidth = ReadMonitors(display).front().width;
+    }
+    return ChooseScale(evidence);
 }
 
 }  // namespace port::x11

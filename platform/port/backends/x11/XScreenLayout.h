@@ -20,8 +20,16 @@ std::vector<Monitor> ReadMonitors(_XDisplay* display);
 // physical size as RandR reports it).
 int ChooseScale(_XDisplay* display, const char* setting);
 
-// The scale for a given density, and the density named by an X resource database text.
-int ScaleForDpi(double dpi);
+// What the scale is chosen from, once read off the display.
+struct ScaleEvidence {
+    const char* setting = nullptr;  // VARNO_SCALE's value, or null
+    double xftDpi = 0;              // the Xft.dpi resource; 0 when unset
+    int primaryWidth = 0;           // the primary monitor's width in pixels
+    int primaryWidthMm = 0;         // and in millimetres; 0 when unknown
+};
+int ChooseScale(const ScaleEvidence& evidence);
+
+// The density named by an X resource database text; 0 when it names none.
 double XftDpiOf(const char* resources);
 
 }  // namespace port::x11

@@ -1,0 +1,65 @@
+#include "SdlVideo.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace port::sdl2 {
+
+bool StartVideo(std::string* error) {
+    // Over SDL_VIDEODRIVER too: the backend draws through its own X connection, which no
+    // other driver would give it.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SDL asks the session bus about input methods; outside a desktop session there is none,
+    // and the bus library would start one of its own that outlives the saver.
+    setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = std::string("no X11 display (") + SDL_GetError() +
+                 "); set DISPLAY, or VARNO_BACKEND=headless to run without one";
+        return false;
+    }
+    return true;
+}
+
+void StopVideo() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+SDL_Window* CreateSdlWindow(const NativeWindowSpec& spec, int x, int y, int width, int height) {
+    Uint32 flags = spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    if (!spec.decorated || spec.fullScreen)
+        flags |= SDL_WINDOW_BORDERLESS;
+    if (spec.topmost || spec.fullScreen)
+        flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+    if (spec.fullScreen)
+        SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
+    SDL_Window* sdl = SDL_CreateWindow(spec.title.c_str(), x, y, width, height, flags);
+    SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "0");
+    return sdl;
+}
+
+bool XWindowOf(SDL_Window* sdl, unsigned long* xid, _XDisplay** connection) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
+        return false;
+    *xid = info.info.x11.window;
+    *connection = info.info.x11.display;
+    return true;
+}
+
+bool FocusChangeQueued() {
+    SDL_Event queued[64];
+    const int count = SDL_PeepEvents(queued, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+    for (int i = 0; i < count; ++i)
+        if (queued[i].window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+            queued[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+            return true;
+    return false;
+}
+
+}  // namespace port::sdl2

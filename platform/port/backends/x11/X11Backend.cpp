@@ -1,0 +1,307 @@
+#include "X11Backend.h"
+
+#include "backends/sdl2/SdlInput.h"
+#include "backends/sdl2/SdlVideo.h"
+#include "backends/x11/XConnectionWait.h"
+#include "backends/x11/XErrorTrap.h"
+#include "backends/x11/XForeignWindow.h"
+#include "backends/x11/XWindowImage.h"
+
+#include <SDL.h>
+#include <X11/Xlib.h>
+
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+
+namespace port::x11 {
+
+X11Backend::Window::Window() = default;
+X11Backend::Window::Window(Window&&) noexcept = default;
+X11Backend::Window& X11Backend::Window::operator=(Window&&) noexcept = default;
+X11Backend::Window::~Window() = default;
+
+std::unique_ptr<X11Backend> X11Backend::Create(std::string* error) {
+    if (!sdl2::StartVideo(error))
+        return nullptr;
+    Display* display = XOpenDisplay(nullptr);
+    if (display == nullptr) {
+        *error = "cannot open a second connection to the X display";
+        sdl2::StopVideo();
+        return nullptr;
+    }
+    InstallXErrorHandlers();
+    return std::unique_ptr<X11Backend>(new X11Backend(display));
+}
+
+X11Backend::X11Backend(Display* display) : m_display(display) {
+    m_monitors.emplace(display, std::getenv("VARNO_SCALE"));
+}
+
+X11Backend::~X11Backend() {
+    for (auto& [id, window] : m_windows) {
+        window.image.reset();
+        if (window.sdl)
+            SDL_DestroyWindow(window.sdl);
+    }
+    m_windows.clear();
+    m_monitors.reset();
+    XCloseDisplay(m_display);
+    sdl2::StopVideo();
+}
+
+std::vector<Monitor> X11Backend::Monitors() {
+    return Screen().ToLogical(m_monitors->Physical());
+}
+
+uint32_t X11Backend::NowMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+}
+
+NativeWindow X11Backend::Register(Window window) {
+    NativeWindow id = m_next++;
+    if (window.sdl)
+        sdl2::TagWindow(window.sdl, id);
+    m_windows[id] = std::move(window);
+    return id;
+}
+
+bool X11Backend::AttachImage(Window& window, int width, int height) {
+    window.image = XWindowImage::Create(m_display, window.xid, width, height, Screen().Scale());
+    return window.image != nullptr;
+}
+
+Surface* X11Backend::PixelsOf(const Window& window) const {
+    return window.image ? window.image->Pixels() : window.orphan.get();
+}
+
+NativeWindow X11Backend::CreateWindow(const NativeWindowSpec& desc) {
+    if (desc.width <= 0 || desc.height <= 0)
+        return 0;
+    const LogicalScreen& screen = Screen();
+    Window window;
+    window.fullScreen = desc.fullScreen;
+    window.sdl =
+        sdl2::CreateSdlWindow(desc, screen.ToPhysicalX(desc.x), screen.ToPhysicalY(desc.y),
+                              screen.ToPhysicalLength(desc.width), screen.ToPhysicalLength(desc.height));
+    if (window.sdl == nullptr)
+        return 0;
+    // Our connection draws into SDL's X window; SDL's own connection is one more to wait on.
+    if (!sdl2::XWindowOf(window.sdl, &window.xid, &m_sdlDisplay) ||
+        !AttachImage(window, desc.width, desc.height)) {
+        SDL_DestroyWindow(window.sdl);
+        return 0;
+    }
+    const NativeWindow id = Register(std::move(window));
+    // Nobody manages a full-screen window, so nobody gives it the keyboard: it asks itself.
+    if (desc.fullScreen && desc.visible)
+        m_focus.Request(id);
+    return id;
+}
+
+NativeWindow X11Backend::AdoptForeignWindow(uint64_t foreignId, int* width, int* height) {
+    int physicalWidth = 0, physicalHeight = 0;
+    if (!WatchForeignWindow(m_display, static_cast<unsigned long>(foreignId), &physicalWidth,
+                            &physicalHeight))
+        return 0;
+    Window window;
+    window.xid = static_cast<unsigned long>(foreignId);
+    *width = Screen().ToLogicalLength(physicalWidth);
+    *height = Screen().ToLogicalLength(physicalHeight);
+    if (!AttachImage(window, *width, *height))
+        return 0;
+    // Whatever the scaled image does not reach (a width that is no multiple of the scale)
+    // stays black, as the rest does until the first paint.
+    window.image->Present(true);
+    return Register(std::move(window));
+}
+
+void X11Backend::DestroyWindow(NativeWindow id) {
+    auto it = m_windows.find(id);
+    if (it == m_windows.end())
+        return;
+    m_focus.Forget(id);
+    it->second.image.reset();
+    if (it->second.sdl)
+        SDL_DestroyWindow(it->second.sdl);
+    else
+        UnwatchForeignWindow(m_display, it->second.xid);
+    m_windows.erase(it);
+}
+
+void X11Backend::SetWindowTitle(NativeWindow id, const std::string& title) {
+    if (auto it = m_windows.find(id); it != m_windows.end() && it->second.sdl)
+        SDL_SetWindowTitle(it->second.sdl, title.c_str());
+}
+
+void X11Backend::MoveWindow(NativeWindow id, int x, int y) {
+    if (auto it = m_windows.find(id); it != m_windows.end() && it->second.sdl)
+        SDL_SetWindowPosition(it->second.sdl, Screen().ToPhysicalX(x), Screen().ToPhysicalY(y));
+}
+
+void X11Backend::RaiseWindow(NativeWindow id) {
+    auto it = m_windows.find(id);
+    if (it == m_windows.end() || it->second.sdl == nullptr)
+        return;
+    SDL_ShowWindow(it->second.sdl);
+    SDL_RaiseWindow(it->second.sdl);
+    if (it->second.fullScreen)
+        m_focus.Request(id);
+}
+
+void X11Backend::GiveRequestedFocus() {
+    auto it = m_windows.find(m_focus.TakeRequest());
+    if (it == m_windows.end() || it->second.sdl == nullptr)
+        return;
+    SDL_SetWindowInputFocus(it->second.sdl);
+    // The server's answer is queued before anything else is read, so that the focus events
+    // it causes are seen together with any they supersede.
+    if (m_sdlDisplay)
+        XSync(m_sdlDisplay, False);
+}
+
+Surface* X11Backend::WindowSurface(NativeWindow id) {
+    auto it = m_windows.find(id);
+    return it == m_windows.end() ? nullptr : PixelsOf(it->second);
+}
+
+void X11Backend::Present(NativeWindow id) {
+    auto it = m_windows.find(id);
+    if (it == m_windows.end() || it->second.image == nullptr || !it->second.image->Pixels()->HasDamage())
+        return;
+    it->second.image->Present(false);
+}
+
+void X11Backend::SetCursorVisible(bool visible) {
+    SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+void X11Backend::CursorPosition(int* x, int* y) {
+    int rootX = 0, rootY = 0;
+    SDL_GetGlobalMouseState(&rootX, &rootY);
+    Screen().ToLogicalPoint(rootX, rootY, x, y);
+}
+
+NativeWindow X11Backend::FromXid(unsigned long xid) const {
+    for (const auto& [id, window] : m_windows)
+        if (window.sdl == nullptr && window.xid == xid)
+            return id;
+    return 0;
+}
+
+bool X11Backend::TranslateSdlEvent(const SDL_Event& sdl, Event& event) {
+    if (sdl.type == SDL_WINDOWEVENT)
+        return TranslateWindowEvent(sdl, event);
+    return sdl2::TranslateInput(sdl, sdl2::WindowOf(sdl2::SdlWindowIdOf(sdl)), Screen(), event);
+}
+
+bool X11Backend::TranslateWindowEvent(const SDL_Event& sdl, Event& event) {
+    event.window = sdl2::WindowOf(sdl.window.windowID);
+    auto it = m_windows.find(event.window);
+    if (it == m_windows.end())
+        return false;
+    switch (sdl.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            event.type = sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? EventType::FocusGained
+                                                                          : EventType::FocusLost;
+            return m_focus.Heeds(it->first, it->second.fullScreen, sdl2::FocusChangeQueued());
+        case SDL_WINDOWEVENT_CLOSE:
+            event.type = EventType::CloseRequested;
+            return true;
+        case SDL_WINDOWEVENT_EXPOSED:
+            event.type = EventType::Exposed;
+            event.width = PixelsOf(it->second)->Width();
+            event.height = PixelsOf(it->second)->Height();
+            return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            return Resize(event.window, sdl.window.data1, sdl.window.data2, event);
+        default:
+            return false;
+    }
+}
+
+// A window's new size replaces its pixels; the program hears of it in logical pixels.
+bool X11Backend::Resize(NativeWindow id, int physicalWidth, int physicalHeight, Event& event) {
+    Window& window = m_windows.at(id);
+    const int width = Screen().ToLogicalLength(physicalWidth);
+    const int height = Screen().ToLogicalLength(physicalHeight);
+    Surface* pixels = PixelsOf(window);
+    if (pixels && pixels->Width() == width && pixels->Height() == height)
+        return false;
+    window.image.reset();
+    window.orphan.reset();
+    if (!AttachImage(window, width, height))
+        window.orphan = std::make_unique<Surface>(width, height);
+    event.type = EventType::Resized;
+    event.window = id;
+    event.width = width;
+    event.height = height;
+    return true;
+}
+
+// Our own connection hears about other programs' windows and the monitors.
+bool X11Backend::NextXEvent(Event& event) {
+    while (XPending(m_display) > 0) {
+        XEvent xevent;
+        XNextEvent(m_display, &xevent);
+        event = Event{};
+        if (TranslateXEvent(xevent, event))
+            return true;
+    }
+    return false;
+}
+
+bool X11Backend::TranslateXEvent(const XEvent& xevent, Event& event) {
+    if (m_monitors->Handle(xevent))
+        return false;
+    const ForeignWindowChange change = ForeignWindowChangeOf(xevent);
+    event.window = change.kind == ForeignWindowChange::Kind::Other ? 0 : FromXid(change.window);
+    if (event.window == 0)
+        return false;
+    switch (change.kind) {
+        case ForeignWindowChange::Kind::Destroyed:
+            event.type = EventType::Destroyed;
+            m_windows.at(event.window).image.reset();
+            m_windows.erase(event.window);
+            return true;
+        case ForeignWindowChange::Kind::Resized:
+            return Resize(event.window, change.width, change.height, event);
+        case ForeignWindowChange::Kind::Exposed: {
+            event.type = EventType::Exposed;
+            Surface* pixels = PixelsOf(m_windows.at(event.window));
+            event.width = pixels->Width();
+            event.height = pixels->Height();
+            return true;
+        }
+        case ForeignWindowChange::Kind::Other:
+            break;
+    }
+    return false;
+}
+
+bool X11Backend::PollEvent(Event& event) {
+    if (NextXEvent(event))
+        return true;
+    SDL_Event sdl;
+    while (SDL_PollEvent(&sdl)) {
+        event = Event{};
+        if (TranslateSdlEvent(sdl, event))
+            return true;
+    }
+    return false;
+}
+
+// An idle saver wakes only for its timer.
+void X11Backend::WaitForEvent(uint32_t timeoutMs) {
+    GiveRequestedFocus();
+    SDL_PumpEvents();
+    if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
+        XPending(m_display) > 0)
+        return;
+    WaitForConnections(m_display, m_sdlDisplay, timeoutMs > INT_MAX ? -1 : static_cast<int>(timeoutMs));
+}
+
+}  // namespace port::x11
