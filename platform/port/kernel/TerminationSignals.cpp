@@ -51,7 +51,9 @@ void OnTerminationSignal(int signal) {
 }
 
 void OnGraceTimeOver(int) {
-    EndNow(g_caught);
+    // An alarm that some library set for itself is no reason to end.
+    if (g_caught != 0)
+        EndNow(g_caught);
 }
 
 void Handle(int signal, void (*handler)(int)) {
