@@ -33,18 +33,30 @@ int CSaverApp::ExitInstance() {
 BOOL CSaverApp::StartFromCommandLine(int argc, char** argv) {
     m_nExitCode = 0;
     if (argc <= 1 || MatchSwitch(argv[1], "c") || MatchConfigureWithHandle(argv[1])) {
-        DoConfigure();
+        if (!RefuseExtraArguments(argc, argv, 2)) {
+            DoConfigure();
+        }
         return FALSE;
     }
     if (MatchSwitch(argv[1], "p")) {
         return StartPreview(argc, argv);
     }
     if (MatchSwitch(argv[1], "s")) {
-        return StartFullScreen();
+        return !RefuseExtraArguments(argc, argv, 2) && StartFullScreen();
     }
-    const std::string strMessage = std::string("\"") + argv[1] + "\" is not a mode: use c, s or p WINDOW";
+    const std::string strMessage = QuotedArgument(argv[1]) + " is not a mode: use c, s or p WINDOW";
     m_nExitCode = ReportCommandLineFault(CommandLineFault::UnknownSwitch, strMessage.c_str());
     return FALSE;
+}
+
+BOOL CSaverApp::RefuseExtraArguments(int argc, char** argv, int nTaken) {
+    if (argc <= nTaken || !kRefuseExtraArguments) {
+        return FALSE;
+    }
+    const std::string strMessage = QuotedArgument(argv[nTaken]) + " after " + QuotedArgument(argv[1]) +
+                                   " is not taken: use c, s or p WINDOW alone";
+    m_nExitCode = ReportCommandLineFault(CommandLineFault::ExtraArguments, strMessage.c_str());
+    return TRUE;
 }
 
 void CSaverApp::DoConfigure() {
@@ -79,8 +91,11 @@ BOOL CSaverApp::StartPreview(int argc, char** argv) {
     }
     HWND hWndParent = reinterpret_cast<HWND>(static_cast<LONG_PTR>(std::atol(argv[2])));
     if (hWndParent == nullptr || !::IsWindow(hWndParent)) {
-        const std::string strMessage = std::string("\"") + argv[2] + "\" names no window to preview in";
+        const std::string strMessage = QuotedArgument(argv[2]) + " names no window to preview in";
         m_nExitCode = ReportCommandLineFault(CommandLineFault::NoPreviewWindow, strMessage.c_str());
+        return FALSE;
+    }
+    if (RefuseExtraArguments(argc, argv, 3)) {
         return FALSE;
     }
     RECT rcParent;
@@ -92,6 +107,7 @@ BOOL CSaverApp::StartPreview(int argc, char** argv) {
         TRUE);
     if (pWnd == nullptr) {
         std::fputs("varno: the preview window could not be created\n", stderr);
+        m_nExitCode = 1;
         return FALSE;
     }
     m_pMainWnd = pWnd;
@@ -103,6 +119,7 @@ BOOL CSaverApp::StartFullScreen() {
         AfxCreateSelfDeleting<CFullScreenWnd>([](CFullScreenWnd& wnd) { return wnd.CreateFullScreen(); });
     if (pWnd == nullptr) {
         std::fputs("varno: the full-screen window could not be created\n", stderr);
+        m_nExitCode = 1;
         return FALSE;
     }
     m_pMainWnd = pWnd;

@@ -22,6 +22,9 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Words after the ones the mode takes (nTaken of them, the program's name included) end
+    // the program where the platform refuses them: TRUE, with the status set.
+    BOOL RefuseExtraArguments(int argc, char** argv, int nTaken);
     BOOL StartPreview(int argc, char** argv);
     BOOL StartFullScreen();
     // OK was pressed but the choice could not be stored: the user is told.

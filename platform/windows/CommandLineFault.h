@@ -6,9 +6,13 @@
 #include <cstdio>
 
 enum class CommandLineFault {
-    UnknownSwitch,   // the first argument names no mode
-    NoPreviewWindow  // the preview's window handle is missing or names no window
+    UnknownSwitch,    // the first argument names no mode
+    NoPreviewWindow,  // the preview's window handle is missing or names no window
+    ExtraArguments    // words follow the mode (and the preview's window)
 };
+
+// Words after the mode are ignored, as the system's own screen savers ignore them.
+constexpr bool kRefuseExtraArguments = false;
 
 // Tells the user (where the platform does) and returns the process's exit status.
 inline int ReportCommandLineFault(CommandLineFault fault, const char* lpszMessage) {

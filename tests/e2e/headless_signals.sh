@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT end a headless run promptly and cleanly: the saver on the headless
-# backend once its sound output is open, and the recorder, which leaves no temporary
-# settings folder behind. The status tells which signal ended the program.
+# SIGTERM, SIGINT and SIGHUP end a headless run promptly and cleanly: the saver on the
+# headless backend once its sound output is open, and the recorder, which keeps the events
+# it logged and leaves no temporary file behind. The status tells which signal ended the
+# program.
 #   headless_signals.sh CASE VARNO VARNO_RECORD
 set -uo pipefail
 case_name=$1 varno=$2 recorder=$3
@@ -32,17 +33,20 @@ end_with() {
 
 case "$case_name" in
 saver)
-    for signal in TERM INT; do
+    for signal in TERM INT HUP; do
         start "$varno" s
         end_with "$signal"
     done
     ;;
 recorder)
-    for signal in TERM INT; do
-        start "$recorder" --ticks 100000000 --every 0 "$work/recording"
+    for signal in TERM INT HUP; do
+        rm -rf "$work/recording"
+        start "$recorder" --ticks 100000000 --every 1 "$work/recording"
         end_with "$signal"
         [ -z "$(ls -A "$TMPDIR")" ] || fail "SIG$signal left $(ls -A "$TMPDIR") behind"
         [ -s "$work/recording/events.jsonl" ] || fail "the events recorded so far are gone"
+        partial=$(find "$work/recording" -name '*.part')
+        [ -z "$partial" ] || fail "SIG$signal left a partial frame: $partial"
     done
     ;;
 *)

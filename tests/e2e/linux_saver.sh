@@ -169,7 +169,7 @@ preview)
     coproc HOST { "$test_window" 152 112; }
     pids+=("$HOST_PID")
     read -r host <&"${HOST[0]}" || fail "no test window"
-    start_saver p "$host" extra arguments are ignored
+    start_saver p "$host"
     expect_running 1.5
     # The preview paints its parent's area black.
     import -window "$host" "$work/preview.png" 2>/dev/null || fail "cannot capture the test window"
@@ -193,6 +193,17 @@ unknown-switch)
         DISPLAY= start_saver $args
         expect_status_of "$saver" 3 2 "$work/saver.err"
         [ "$(wc -l <"$work/saver.err")" -eq 1 ] || fail "\"$args\" printed: $(cat "$work/saver.err")"
+    done
+    ;;
+no-display)
+    # Without a display: one line of ours, whether DISPLAY is missing or names no server, and
+    # a failure status; nothing from the libraries that looked for one.
+    for display in "DISPLAY=" "DISPLAY=:7919" "DISPLAY= WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR="; do
+        env $display "$varno" s >"$work/saver.out" 2>"$work/saver.err" &
+        saver=$!
+        expect_status_of "$saver" 5 1 "$work/saver.err"
+        [ "$(wc -l <"$work/saver.err")" -eq 1 ] && grep -q '^varno: ' "$work/saver.err" ||
+            fail "$display printed: $(cat "$work/saver.err")"
     done
     ;;
 *)

@@ -106,7 +106,7 @@ hack-in-full-screen-window)
     expect_running_of "$saver_pid" 3 "$work/saver.err"
     layout_fingerprint | diff "$work/before" - || fail "the layout changed while the display mode runs"
     kill -TERM "$saver_pid"
-    expect_exit_of "$saver_pid" 5 "$work/saver.err"
+    expect_status_of "$saver_pid" 5 143 "$work/saver.err"  # 128 + SIGTERM
     layout_fingerprint | diff "$work/before" - || fail "the layout changed after the display mode ended"
     ;;
 presentation)

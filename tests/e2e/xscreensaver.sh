@@ -38,10 +38,10 @@ destroy_host() { echo destroy >&"${HOST[1]}"; }
 
 expect_running() { expect_running_of "$saver" "$1" "$work/hack.err"; }
 
-# Succeeds when the entry program ends within the given seconds with status 0, leaving no
-# process of its session and no private settings behind.
+# Succeeds when the entry program ends within the given seconds with the given status (0
+# unless told), leaving no process of its session and no private settings behind.
 expect_clean_exit() {
-    expect_exit_of "$saver" "$1" "$work/hack.err"
+    expect_status_of "$saver" "$1" "${2:-0}" "$work/hack.err"
     local left
     left=$(ps -e -o sid=,pid=,args= | awk -v s="$saver" '$1 == s')
     [ -z "$left" ] || fail "left running: $left"
@@ -91,7 +91,7 @@ daemon-window)
     [ "$(sound_bytes)" -gt 1000 ] || fail "no sound although the display mode's Sound is on"
     [ "$(md5sum <"$settings")" = "$stored" ] || fail "the saver's stored setting changed: $(cat "$settings")"
     kill -TERM "$saver"
-    expect_clean_exit 5
+    expect_clean_exit 5 143  # 128 + SIGTERM
     written=$(stat -c %s "$SDL_DISKAUDIOFILE")
     sleep 0.5
     [ "$(stat -c %s "$SDL_DISKAUDIOFILE")" = "$written" ] || fail "sound still being written after the end"
@@ -111,7 +111,7 @@ sound-off)
     [ "$(sound_bytes)" -eq 0 ] || fail "sound played although Sound is off"
     [ ! -e "$settings" ] || fail "the saver's settings were written: $(cat "$settings")"
     kill -TERM "$saver"
-    expect_clean_exit 5
+    expect_clean_exit 5 143  # 128 + SIGTERM
     ;;
 window-destroyed)
     start_display
@@ -144,7 +144,7 @@ resize)
     kill -0 "$saver" 2>/dev/null || fail "the program ended while starting over"
     expect_spotlights "$work/resized.png"
     kill -TERM "$saver"
-    expect_clean_exit 5
+    expect_clean_exit 5 143  # 128 + SIGTERM
     ;;
 own-window)
     start_display
@@ -155,7 +155,7 @@ own-window)
     capture "$id" own-window
     expect_spotlights "$work/own-window.png"
     kill -TERM "$saver"
-    expect_clean_exit 5
+    expect_clean_exit 5 143  # 128 + SIGTERM
     ;;
 two-instances)
     # The daemon runs one instance per monitor, each in its own window: one sound between them.
@@ -175,7 +175,7 @@ two-instances)
     done
     [ "$heard" -eq 1 ] || fail "$heard of the two instances play sound, not one"
     kill -TERM "$first" "$saver"
-    expect_clean_exit 5
+    expect_clean_exit 5 143  # 128 + SIGTERM
     ;;
 root-window)
     # -root without the daemon: the screen's root window, as display modes always did.
@@ -185,7 +185,7 @@ root-window)
     capture root root-window
     expect_spotlights "$work/root-window.png"
     kill -TERM "$saver"
-    expect_clean_exit 5
+    expect_clean_exit 5 143  # 128 + SIGTERM
     ;;
 bad-options)
     for args in "-fps" "s" "--" "-window-id" "-window-id 0" "-window-id junk" "-root extra"; do

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 namespace {
 
 struct SwitchCase {
@@ -37,3 +40,28 @@ TEST(CommandLineTest, ConfigureWithHandle) {
 }
 
 }  // namespace
+
+// Arguments quoted in messages: text as it is, anything a terminal would obey escaped, and
+// no more than the first 64 bytes, cut between characters.
+TEST(CommandLineTest, QuotedArgument) {
+    const std::string sixtyFour(64, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {"s", "\"s\""},
+        {"", "\"\""},
+        {"two words", "\"two words\""},
+        {"line\nbreak\ttab\rreturn", "\"line\\nbreak\\ttab\\rreturn\""},
+        {"\x1b[2J\x07\x7f", "\"\\x1b[2J\\x07\\x7f\""},
+        {"say \"hi\" \\ bye", "\"say \\\"hi\\\" \\\\ bye\""},
+        {"caf\xc3\xa9 \xe2\x82\xac", "\"caf\xc3\xa9 \xe2\x82\xac\""},  // UTF-8 text stays text
+        {"\xc2\x9b"
+         "31m",
+         "\"\\xc2\\x9b31m\""},             // a control character above 0x7f
+        {"\xff\xc3(", "\"\\xff\\xc3(\""},  // bytes that are no UTF-8
+        {sixtyFour, "\"" + sixtyFour + "\""},
+        {sixtyFour + "b", "\"" + sixtyFour + "\"..."},
+        {std::string(63, 'a') + "\xc3\xa9z", "\"" + std::string(63, 'a') + "\xc3\xa9\"..."},
+    };
+    for (const auto& [arg, expected] : cases) {
+        EXPECT_EQ(QuotedArgument(arg.c_str()), expected) << arg;
+    }
+}

@@ -56,6 +56,24 @@ protected:
         varno_test::DiscardQueuedMessages();
     }
 
+    // Expects the arguments to end the program at once: no window, one line on standard
+    // error, status 2. Returns that line.
+    std::string ExpectRefused(const std::vector<std::string>& args) {
+        const std::string strTrace = args[0].substr(0, 16) + (args.size() > 1 ? " " + args[1] : "");
+        DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, true, IDCANCEL); });
+        ::testing::internal::CaptureStderr();
+        EXPECT_FALSE(Start(args)) << strTrace;
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        EXPECT_FALSE(user.Acted()) << strTrace << ": no settings dialog";
+        EXPECT_EQ(theApp.m_pMainWnd, nullptr) << strTrace;
+        EXPECT_EQ(Headless().Windows().size(), m_nWindowsBefore) << strTrace;
+        EXPECT_EQ(theApp.ExitInstance(), 2) << strTrace;
+        EXPECT_FALSE(said.empty()) << strTrace;
+        EXPECT_EQ(said.find('\n'), said.size() - 1) << strTrace << ": one line, not " << said;
+        EXPECT_EQ(said.rfind("varno: ", 0), 0u) << said;
+        return said;
+    }
+
     varno_test::ScopedSettingsHome m_home;
     std::vector<char*> m_argv;
     size_t m_nWindowsBefore = 0;
@@ -69,17 +87,50 @@ TEST_F(SaverModesTest, ArgumentsThatNameNoModeEndAtOnceWithoutAWindow) {
         {"/c:12x"}, {"p"},   {"p", "0"}, {"p", "abc"}, {"p", "424242"},
     };
     for (const auto& args : cases) {
-        DialogUser user([](CWnd* pDialog) { varno_test::SetSoundAndPress(pDialog, true, IDCANCEL); });
-        ::testing::internal::CaptureStderr();
-        EXPECT_FALSE(Start(args)) << args[0];
-        const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(user.Acted()) << args[0] << ": no settings dialog";
-        EXPECT_EQ(theApp.m_pMainWnd, nullptr) << args[0];
-        EXPECT_EQ(Headless().Windows().size(), m_nWindowsBefore) << args[0];
-        EXPECT_EQ(theApp.ExitInstance(), 2) << args[0];
-        ASSERT_FALSE(said.empty()) << args[0];
-        EXPECT_EQ(said.find('\n'), said.size() - 1) << args[0] << ": one line, not " << said;
-        EXPECT_EQ(said.rfind("varno: ", 0), 0u) << said;
+        ExpectRefused(args);
+    }
+}
+
+// The man page's promise: a mode takes nothing more, and a word after it is a mistake the
+// user hears about rather than a show that starts anyway.
+TEST_F(SaverModesTest, WordsAfterAModeAreRefused) {
+    const uint64_t parentId = Headless().CreateForeignWindow(152, 112);
+    ASSERT_TRUE(::IsWindow(reinterpret_cast<HWND>(static_cast<uintptr_t>(parentId))));
+    m_nWindowsBefore = Headless().Windows().size();  // the preview's parent, now known
+    const std::vector<std::vector<std::string>> cases = {
+        {"s", "extra", "words"},
+        {"-S", "s"},
+        {"c", "x"},
+        {"/c:1234", "--help"},
+        {"p", std::to_string(parentId), "x"},
+    };
+    for (const auto& args : cases) {
+        ExpectRefused(args);
+    }
+    Headless().DestroyForeignWindow(parentId);
+    varno_test::DiscardQueuedMessages();
+}
+
+// Whatever a refused argument holds, the message stays one short line that a terminal only
+// shows: control bytes are escaped, a long argument is cut.
+TEST_F(SaverModesTest, ARefusedArgumentIsQuotedHarmlessly) {
+    const struct {
+        std::vector<std::string> args;
+        const char* quoted;
+    } cases[] = {
+        {{"x\ny"}, "\"x\\ny\""},
+        {{"\x1b]0;owned\x07\x1b[2J"}, "\"\\x1b]0;owned\\x07\\x1b[2J\""},
+        {{"s",
+          "\r\x9b"
+          "31m"},
+         "\"\\r\\x9b31m\""},
+        {{std::string(100000, 'a')},
+         "\"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\"..."},
+    };
+    for (const auto& c : cases) {
+        const std::string said = ExpectRefused(c.args);
+        EXPECT_NE(said.find(c.quoted), std::string::npos) << said;
+        EXPECT_LT(said.size(), 200u);
     }
 }
 
@@ -181,7 +232,7 @@ TEST_F(SaverModesTest, CancelWritesNothing) {
 TEST_F(SaverModesTest, PreviewIsAChildFillingTheNamedWindowAndEndsWithIt) {
     const uint64_t parentId = Headless().CreateForeignWindow(152, 112);
 
-    ASSERT_TRUE(Start({"p", std::to_string(parentId), "ignored", "arguments"}));
+    ASSERT_TRUE(Start({"p", std::to_string(parentId)}));
 
     auto* pPreview = dynamic_cast<CShowWnd*>(theApp.m_pMainWnd);
     ASSERT_NE(pPreview, nullptr);

@@ -32,3 +32,8 @@ void EventLog::Play(int clip, bool loop) {
 void EventLog::Stop() {
     Write("\"event\":\"stop\"");
 }
+
+void EventLog::Flush() {
+    if (m_file)
+        std::fflush(m_file);
+}

@@ -20,6 +20,8 @@ public:
     void Load(const std::string& type, int id);
     void Play(int clip, bool loop);
     void Stop();
+    // Puts what was logged so far in the file.
+    void Flush();
 
 private:
     void Write(const std::string& body);

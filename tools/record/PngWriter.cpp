@@ -42,9 +42,7 @@ bool EncodeRows(png_structp png, png_infop info, FILE* file, const Frame& frame,
     return true;
 }
 
-}  // namespace
-
-bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height, int strideBytes) {
+bool WritePngFile(const std::string& path, const uint32_t* pixels, int width, int height, int strideBytes) {
     std::vector<png_byte> row(static_cast<size_t>(width > 0 ? width : 0) * 3);
     FILE* file = std::fopen(path.c_str(), "wb");
     if (file == nullptr)
@@ -56,4 +54,17 @@ bool WritePng(const std::string& path, const uint32_t* pixels, int width, int he
     png_destroy_write_struct(&png, &info);
     // Data still buffered may fail only now, at the close.
     return (std::fclose(file) == 0) && written;
+}
+
+}  // namespace
+
+// Written under a name of its own and renamed once complete, so that a frame under its
+// own name is always a whole one, whatever happens to the writing.
+bool WritePng(const std::string& path, const uint32_t* pixels, int width, int height, int strideBytes) {
+    const std::string partial = path + ".part";
+    if (WritePngFile(partial, pixels, width, height, strideBytes) &&
+        std::rename(partial.c_str(), path.c_str()) == 0)
+        return true;
+    std::remove(partial.c_str());
+    return false;
 }

@@ -1,4 +1,5 @@
-// Writes 32-bit x8r8g8b8 pixels as an RGB PNG file.
+// Writes 32-bit x8r8g8b8 pixels as an RGB PNG file: the whole file, or, when that fails,
+// none at all (false).
 #pragma once
 
 #include <cstdint>

@@ -70,6 +70,8 @@ bool ShowRecorder::RunTick(long tick) {
         m_log->Scene(m_show->m_nScene);
         m_lastScene = m_show->m_nScene;
     }
+    // A recording ended by force (a signal it could not wait for) keeps its events so far.
+    m_log->Flush();
     return !quit;
 }
 
@@ -100,10 +102,8 @@ int ShowRecorder::Run() {
     std::error_code error;
     std::filesystem::create_directories(m_options.outDir, error);
     m_log = std::make_unique<EventLog>(m_options.outDir + "/events.jsonl");
-    if (!m_log->IsOpen()) {
-        std::fprintf(stderr, "varno-record: cannot write to %s\n", m_options.outDir.c_str());
-        return 1;
-    }
+    if (!m_log->IsOpen())
+        return Failed("cannot write to " + m_options.outDir);
     // What would play is logged; the clips go to a sink that nobody listens to, so no
     // audio device is opened.
     port::host::UseAudioSink(port::host::AudioSink::Silent);
@@ -112,36 +112,36 @@ int ShowRecorder::Run() {
     // the user's choice.
     ChooseSoundForThisRun(m_options.sound);
     ObserveResourcesAndSound();
-    if (!OpenShowWindow()) {
-        std::fprintf(stderr, "varno-record: the show window could not be created\n");
-        return 1;
-    }
+    // Whatever ends the recording, the show it made goes with it.
+    const int status = OpenShowWindow() ? Record() : Failed("the show window could not be created");
+    CloseShowWindow();
+    return status;
+}
+
+int ShowRecorder::Record() {
     long limit = m_options.ticks.value_or(kMaxCycleTicks);
     long tick = 0;
     for (; tick < limit; ++tick) {
-        if (!RunTick(tick)) {
-            // Asked to end (a signal): what was recorded stays.
-            CloseShowWindow();
-            std::fprintf(stderr, "varno-record: ended on request after %ld ticks\n", tick);
-            return 1;
-        }
+        // Asked to end (a signal): what was recorded stays.
+        if (!RunTick(tick))
+            return Failed("ended on request after " + std::to_string(tick) + " ticks");
         if (m_tickObserver)
             m_tickObserver(tick);
-        if (m_options.every > 0 && tick % m_options.every == 0 && !WriteFrame(tick)) {
-            std::fprintf(stderr, "varno-record: cannot write frame %ld\n", tick);
-            return 1;
-        }
+        if (m_options.every > 0 && tick % m_options.every == 0 && !WriteFrame(tick))
+            return Failed("cannot write frame " + std::to_string(tick));
         if (!m_options.ticks && CycleComplete(m_show->m_nScene)) {
             ++tick;
             break;
         }
     }
-    if (!m_options.ticks && !m_leftSpotlights) {
-        std::fprintf(stderr, "varno-record: the show did not come back to the spotlights within %ld ticks\n",
-                     limit);
-        return 1;
-    }
-    CloseShowWindow();
+    if (!m_options.ticks && !m_leftSpotlights)
+        return Failed("the show did not come back to the spotlights within " + std::to_string(limit) +
+                      " ticks");
     std::printf("varno-record: %ld ticks recorded in %s\n", tick, m_options.outDir.c_str());
     return 0;
+}
+
+int ShowRecorder::Failed(const std::string& why) {
+    std::fprintf(stderr, "varno-record: %s\n", why.c_str());
+    return 1;
 }

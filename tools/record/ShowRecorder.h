@@ -26,6 +26,10 @@ public:
 private:
     void ObserveResourcesAndSound();
     bool OpenShowWindow();
+    // Runs the ticks and writes the frames: 0 when the recording is complete, else 1.
+    int Record();
+    // Says why the recording failed; 1.
+    static int Failed(const std::string& why);
     // False when the program was asked to end (WM_QUIT came).
     bool RunTick(long tick);
     bool CycleComplete(short scene);

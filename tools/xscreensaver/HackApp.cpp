@@ -34,8 +34,7 @@ BOOL CHackApp::InitInstance() {
     }
     if (m_options.target == HackTarget::OwnWindow)
         return OpenOwnWindow();
-    // The ids name X windows, whatever display system SDL would prefer otherwise. The
-    // display opens first, so that SIGTERM from here on ends the message loop.
+    // The ids name X windows, whatever other display the session offers.
     if (!port::host::UseX11Desktop()) {
         m_exitCode = 1;
         return FALSE;

@@ -12,15 +12,28 @@ std::unique_ptr<Backend>& Installed() {
     static std::unique_ptr<Backend> backend;
     return backend;
 }
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && value[0] != '\0';
+}
+
+// Without a display the libraries that look for one print their own complaints before
+// failing; a missing display is an error of ours, said in one line.
+bool DisplayIsNamed() {
+    if (IsSet("DISPLAY"))
+        return true;
+    std::fprintf(stderr, "varno: no display: DISPLAY is not set (VARNO_BACKEND=headless runs without one)\n");
+    return false;
+}
 }  // namespace
 
 Backend& CurrentBackend() {
     if (!Installed()) {
         InstallBackend(CreateBackend(""));
-        if (!Installed()) {
-            std::fprintf(stderr, "varno: no display backend could be started\n");
+        // CreateBackend has said why.
+        if (!Installed())
             std::exit(1);
-        }
     }
     return *Installed();
 }
@@ -42,10 +55,12 @@ std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
     if (name == "headless")
         return std::make_unique<HeadlessBackend>(HeadlessBackend::Options{});
     if (name.empty() || name == "x11") {
+        if (!DisplayIsNamed())
+            return nullptr;
         std::string error;
         auto x11 = x11::X11Backend::Create(&error);
         if (!x11)
-            std::fprintf(stderr, "varno: cannot open a display: %s\n", error.c_str());
+            std::fprintf(stderr, "varno: %s\n", error.c_str());
         return x11;
     }
     std::fprintf(stderr, "varno: unknown backend \"%s\" (known: x11, headless)\n", name.c_str());

@@ -55,7 +55,7 @@ bool UseX11Desktop() {
     std::string error;
     auto backend = x11::X11Backend::Create(&error);
     if (!backend) {
-        std::fprintf(stderr, "varno: cannot open the X display: %s\n", error.c_str());
+        std::fprintf(stderr, "varno: %s\n", error.c_str());
         return false;
     }
     InstallBackend(std::move(backend));

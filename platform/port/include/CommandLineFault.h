@@ -4,9 +4,14 @@
 #pragma once
 
 enum class CommandLineFault {
-    UnknownSwitch,   // the first argument names no mode
-    NoPreviewWindow  // the preview's window handle is missing or names no window
+    UnknownSwitch,    // the first argument names no mode
+    NoPreviewWindow,  // the preview's window handle is missing or names no window
+    ExtraArguments    // words follow the mode (and the preview's window)
 };
+
+// A word the saver does not take is a mistake here too, be it after a mode: the user who
+// typed it meant something the saver will not do.
+constexpr bool kRefuseExtraArguments = true;
 
 // Tells the user and returns the process's exit status.
 int ReportCommandLineFault(CommandLineFault fault, const char* lpszMessage);

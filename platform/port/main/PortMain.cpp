@@ -8,6 +8,7 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    port::CatchTerminationSignals();
     __argc = argc;
     __argv = argv;
     // WinMain's command line is the part after the program's own name.

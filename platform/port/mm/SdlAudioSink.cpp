@@ -64,6 +64,9 @@ bool SdlAudioSink::Open(AudioFormat* obtained, std::string* whyNot) {
 }
 
 bool SdlAudioSink::OpenDevice(AudioFormat* obtained, std::string* whyNot) {
+    // The audio subsystem starts SDL's events too, with signal handlers of its own unless told
+    // not to; termination signals are ours (kernel/TerminationSignals.h).
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         *whyNot = SDL_GetError();
         return false;

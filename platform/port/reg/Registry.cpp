@@ -13,6 +13,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,8 +52,17 @@ bool IsUnderSoftware(const KeyPath& path) {
     return !path.empty() && Lower(path[0]) == "software";
 }
 
-port::SettingsFile FileFor(const KeyPath& path) {
-    return port::SettingsFile(port::SettingsHome() + "/" + path[1] + "/" + path[2] + ".conf");
+// Nothing when the user has no home folder: the store is then empty and takes no values.
+std::optional<port::SettingsFile> FileFor(const KeyPath& path) {
+    std::string home = port::SettingsHome();
+    if (home.empty())
+        return std::nullopt;
+    return port::SettingsFile(home + "/" + path[1] + "/" + path[2] + ".conf");
+}
+
+std::optional<port::SettingsValue> ReadValue(const KeyPath& path, LPCSTR name) {
+    auto file = FileFor(path);
+    return file ? file->Read(Join(path, 3), name ? name : "") : std::nullopt;
 }
 
 bool Exists(const KeyPath& path) {
@@ -65,13 +75,15 @@ bool Exists(const KeyPath& path) {
         if (Keys().created.count(Lower(Join(path))))
             return true;
     }
+    auto file = FileFor(path);
+    if (!file)
+        return false;
     struct stat info {};
     if (path.size() == 2)
         return stat((port::SettingsHome() + "/" + path[1]).c_str(), &info) == 0;
-    port::SettingsFile file = FileFor(path);
     if (path.size() == 3)
-        return stat(file.Path().c_str(), &info) == 0;
-    return file.HasSection(Join(path, 3));
+        return stat(file->Path().c_str(), &info) == 0;
+    return file->HasSection(Join(path, 3));
 }
 
 bool Resolve(HKEY key, KeyPath* path) {
@@ -179,7 +191,7 @@ LSTATUS WINAPI RegQueryValueExA(HKEY key, LPCSTR name, LPDWORD, LPDWORD type, LP
         return ERROR_FILE_NOT_FOUND;
     auto value = port::OverriddenSetting(Join(path), name ? name : "");
     if (!value)
-        value = FileFor(path).Read(Join(path, 3), name ? name : "");
+        value = ReadValue(path, name);
     if (!value)
         return ERROR_FILE_NOT_FOUND;
     bool isDword = value->type == port::SettingsValue::Type::Dword;
@@ -229,8 +241,14 @@ LSTATUS WINAPI RegSetValueExA(HKEY key, LPCSTR name, DWORD, DWORD type, const BY
         std::fprintf(stderr, "varno port: RegSetValueExA: value type %u is not supported\n", type);
         return ERROR_NOT_SUPPORTED;
     }
-    port::SettingsFile file = FileFor(path);
-    return file.Write(Join(path, 3), name ? name : "", value) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+    auto file = FileFor(path);
+    if (!file) {
+        std::fprintf(stderr,
+                     "varno port: the setting is not saved: the user has no home folder (HOME is not set "
+                     "and the password database names none)\n");
+        return ERROR_ACCESS_DENIED;
+    }
+    return file->Write(Join(path, 3), name ? name : "", value) ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LSTATUS WINAPI RegDeleteValueA(HKEY key, LPCSTR name) {
@@ -239,10 +257,10 @@ LSTATUS WINAPI RegDeleteValueA(HKEY key, LPCSTR name) {
         return ERROR_INVALID_HANDLE;
     if (!HoldsValues(path))
         return ERROR_FILE_NOT_FOUND;
-    port::SettingsFile file = FileFor(path);
-    if (!file.Read(Join(path, 3), name ? name : ""))
+    auto file = FileFor(path);
+    if (!file || !file->Read(Join(path, 3), name ? name : ""))
         return ERROR_FILE_NOT_FOUND;
-    return file.Remove(Join(path, 3), name ? name : "") ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
+    return file->Remove(Join(path, 3), name ? name : "") ? ERROR_SUCCESS : ERROR_ACCESS_DENIED;
 }
 
 LSTATUS WINAPI RegCloseKey(HKEY key) {

@@ -1,16 +1,22 @@
 #include "SettingsFile.h"
 
+#include "RegularFile.h"
+
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <set>
 #include <strings.h>
 
 namespace port {
 namespace {
+
+// Far more than any settings file of ours; what is bigger was not written by us.
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::string Trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r");
@@ -107,25 +113,14 @@ SettingsFile::SettingsFile(std::string path) : m_path(std::move(path)) {}
 
 std::optional<std::vector<std::string>> SettingsFile::ReadLines(std::string* whyNot) const {
     std::vector<std::string> lines;
-    FILE* in = std::fopen(m_path.c_str(), "rb");
-    if (in == nullptr) {
-        if (errno == ENOENT || errno == ENOTDIR)
-            return lines;  // no file, nor the folder for one: no settings yet
-        if (whyNot)
-            *whyNot = std::strerror(errno);
-        return std::nullopt;
-    }
     std::string text;
-    char buffer[4096];
-    for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
-        text.append(buffer, got);
-    bool failed = std::ferror(in) != 0;
-    int error = errno;
-    std::fclose(in);
-    if (failed) {
-        if (whyNot)
-            *whyNot = std::strerror(error);
-        return std::nullopt;
+    switch (ReadRegularFile(m_path, kMaxFileBytes, &text, whyNot)) {
+        case ReadOutcome::Missing:
+            return lines;  // no file, nor the folder for one: no settings yet
+        case ReadOutcome::Refused:
+            return std::nullopt;
+        case ReadOutcome::Read:
+            break;
     }
     for (size_t start = 0; start < text.size();) {
         size_t end = text.find('\n', start);
@@ -137,8 +132,21 @@ std::optional<std::vector<std::string>> SettingsFile::ReadLines(std::string* why
     return lines;
 }
 
+// Said once for each file: a program looks up its settings many times.
+std::optional<std::vector<std::string>> SettingsFile::ReadForLookup() const {
+    std::string whyNot;
+    auto lines = ReadLines(&whyNot);
+    static std::mutex lock;
+    static std::set<std::string> reported;
+    std::lock_guard guard(lock);
+    if (!lines && reported.insert(m_path).second)
+        std::fprintf(stderr, "varno port: the settings file %s is not read (%s); the defaults apply\n",
+                     m_path.c_str(), whyNot.c_str());
+    return lines;
+}
+
 std::optional<SettingsValue> SettingsFile::Read(const std::string& section, const std::string& name) const {
-    auto lines = ReadLines(nullptr);
+    auto lines = ReadForLookup();
     if (!lines)
         return std::nullopt;
     bool inSection = false;
@@ -156,7 +164,7 @@ std::optional<SettingsValue> SettingsFile::Read(const std::string& section, cons
 }
 
 bool SettingsFile::HasSection(const std::string& section) const {
-    auto lines = ReadLines(nullptr);
+    auto lines = ReadForLookup();
     for (const std::string& line : lines.value_or(std::vector<std::string>{}))
         if (auto s = SectionOf(line); s && SameName(*s, section))
             return true;
@@ -238,22 +246,11 @@ bool SettingsFile::Remove(const std::string& section, const std::string& name) {
 bool SettingsFile::WriteLines(const std::vector<std::string>& lines) const {
     if (!MakeParentDirectories(m_path))
         return NotWritten(std::strerror(errno));
-    std::string temporary = m_path + ".tmp." + std::to_string(getpid());
-    FILE* out = std::fopen(temporary.c_str(), "w");
-    if (out == nullptr)
-        return NotWritten(std::strerror(errno));
-    bool ok = true;
+    std::string text;
     for (const std::string& line : lines)
-        ok = ok && std::fwrite(line.data(), 1, line.size(), out) == line.size() &&
-             std::fputc('\n', out) != EOF;
-    ok = ok && std::fflush(out) == 0 && fsync(fileno(out)) == 0;
-    ok = (std::fclose(out) == 0) && ok;
-    if (!ok || std::rename(temporary.c_str(), m_path.c_str()) != 0) {
-        int error = errno;
-        std::remove(temporary.c_str());
-        return NotWritten(std::strerror(error));
-    }
-    return true;
+        text += line + '\n';
+    std::string whyNot;
+    return ReplaceRegularFile(m_path, text, &whyNot) || NotWritten(whyNot.c_str());
 }
 
 bool SettingsFile::NotWritten(const char* why) const {

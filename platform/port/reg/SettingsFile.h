@@ -6,8 +6,10 @@
 //   Name="text"
 //
 // Lines the store does not understand are ignored when reading and kept, byte for byte,
-// when writing; a write replaces the file atomically (a temporary file, then a rename). A
-// file that exists but cannot be read is never replaced.
+// when writing; a write replaces the file atomically (a temporary file, then a rename),
+// through a symbolic link to the file it names, keeping that file's permissions and owner.
+// Only a regular file of sane size is read (reg/RegularFile.h); anything else there, like a
+// file that exists but cannot be read, is never replaced.
 #pragma once
 
 #include <cstdint>
@@ -42,6 +44,8 @@ private:
     // The file's lines without their line feeds; no lines when there is no file, nothing
     // (with the reason in `whyNot`) when it exists but cannot be read.
     std::optional<std::vector<std::string>> ReadLines(std::string* whyNot) const;
+    // The lines, or nothing after saying why the file is not read.
+    std::optional<std::vector<std::string>> ReadForLookup() const;
     // The lines, or nothing after saying why the file cannot be rewritten.
     std::optional<std::vector<std::string>> ReadForRewrite() const;
     bool WriteLines(const std::vector<std::string>& lines) const;

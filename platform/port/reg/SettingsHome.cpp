@@ -1,7 +1,11 @@
 #include "SettingsHome.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <mutex>
+#include <vector>
 
 namespace port {
 namespace {
@@ -18,6 +22,28 @@ Redirect& TheRedirect() {
     return *redirect;
 }
 
+bool IsAbsolute(const char* path) {
+    return path != nullptr && path[0] == '/';
+}
+
+// The home folder the password database gives the user, or empty.
+std::string HomeOfUser() {
+    long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> buffer(suggested > 0 ? static_cast<size_t>(suggested) : 16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || found == nullptr)
+        return "";
+    return IsAbsolute(found->pw_dir) ? found->pw_dir : "";
+}
+
+// HOME when it names a folder; a session started without it (a service, `env -i`) still
+// belongs to a user with a home of their own, never the root of the file system.
+std::string UserHome() {
+    const char* home = std::getenv("HOME");
+    return IsAbsolute(home) ? home : HomeOfUser();
+}
+
 }  // namespace
 
 // Looked up on every access, so that a redirect applies to every later read and write.
@@ -28,10 +54,10 @@ std::string SettingsHome() {
             return TheRedirect().folder;
     }
     const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg && xdg[0] == '/')
+    if (IsAbsolute(xdg))
         return xdg;
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : "") + "/.config";
+    std::string home = UserHome();
+    return home.empty() ? "" : home + "/.config";
 }
 
 void RedirectSettingsHome(const std::string& folder) {

@@ -1,4 +1,5 @@
 target_sources(varno_platform PRIVATE
+    reg/RegularFile.cpp
     reg/SettingsFile.cpp
     reg/Registry.cpp
     reg/SettingsHome.cpp

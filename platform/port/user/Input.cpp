@@ -1,6 +1,7 @@
 // Backend events become window messages: input goes to the window under the pointer or with
 // the keyboard focus; focus changes of native windows become Win32's activation messages.
 #include "UserInternal.h"
+#include "kernel/TerminationSignals.h"
 #include "mm/AudioOutput.h"
 
 #include <cstdio>
@@ -17,6 +18,7 @@ struct InputState {
     bool applicationActive = false;
     bool keyDown[256] = {};
     bool buttonDown[4] = {};
+    bool quitForSignal = false;
 };
 
 InputState& Input() {
@@ -266,6 +268,12 @@ void ForgetWindow(WindowRecord* window) {
 void ProcessBackendEvents() {
     if (!HasBackend())
         return;
+    // A signal that asks the program to end closes it as its window's close box would,
+    // whatever the display does; the loop that is running, a dialog's too, sees the quit.
+    if (CaughtTerminationSignal() != 0 && !Input().quitForSignal) {
+        Input().quitForSignal = true;
+        PostQuitMessage(0);
+    }
     Event event;
     while (CurrentBackend().PollEvent(event))
         Handle(event);

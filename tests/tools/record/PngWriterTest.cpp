@@ -1,19 +1,26 @@
 // Frames as PNG files: what is written reads back pixel for pixel, and a write that fails
-// (a full disk) is reported as such, having freed all it held (run under the sanitizers).
+// (a full disk) is reported as such, having freed all it held (run under the sanitizers)
+// and removed what it wrote.
 #include "PngWriter.h"
 
 #include <png.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Noise, so that the compressed frame is larger than any buffer on the way to the disk.
 std::vector<uint32_t> Noise(int width, int height, int strideWords) {
@@ -55,11 +62,59 @@ TEST(PngWriter, AFrameReadsBackPixelForPixel) {
         }
 }
 
-TEST(PngWriter, AFailedWriteIsReported) {
+// The largest file this process may write, for one scope: a disk that fills up. A write
+// past it fails (EFBIG) instead of ending the process.
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedSignal);
+    }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedSignal)(int) = SIG_DFL;
+};
+
+// A frame that cannot be written whole is reported and leaves nothing behind: no file under
+// its name, no file under any other.
+TEST(PngWriter, AFailedWriteIsReportedAndLeavesNoPartialFrame) {
     const int width = 512, height = 512;
     const std::vector<uint32_t> pixels = Noise(width, height, width);
-    EXPECT_FALSE(WritePng("/dev/full", pixels.data(), width, height, width * 4)) << "a full disk";
-    EXPECT_FALSE(WritePng(TempPath("no-such-folder/frame.png"), pixels.data(), width, height, width * 4));
+    const fs::path folder = TempPath("failures");
+    struct Case {
+        const char* what;
+        fs::path frame;
+        bool diskFull;
+    } cases[] = {
+        {"the disk fills up", folder / "frame.png", true},
+        {"the name is a folder's", folder / "taken", false},
+        {"the folder is missing", folder / "missing" / "frame.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder);
+        fs::create_directories(folder / "taken");
+        {
+            std::optional<ScopedFileSizeLimit> limit;
+            if (c.diskFull)
+                limit.emplace(64 * 1024);
+            EXPECT_FALSE(WritePng(c.frame.string(), pixels.data(), width, height, width * 4));
+        }
+        std::vector<std::string> left;
+        for (const auto& entry : fs::directory_iterator(folder))
+            left.push_back(entry.path().filename().string());
+        EXPECT_EQ(left, std::vector<std::string>{"taken"});
+        EXPECT_TRUE(fs::is_empty(folder / "taken"));
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

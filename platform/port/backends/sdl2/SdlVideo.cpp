@@ -12,6 +12,9 @@ bool StartVideo(bool serverHasRandr, std::string* error) {
     // Over SDL_VIDEODRIVER too: the backend draws through its own X connection, which no
     // other driver would give it.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11", SDL_HINT_OVERRIDE);
+    // Termination signals are ours (kernel/TerminationSignals.h): SDL's handler would only
+    // queue an event, and leave a program whose display stopped answering running.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     // A screen saver must let the machine rest: SDL would otherwise keep resetting the
@@ -24,8 +27,7 @@ bool StartVideo(bool serverHasRandr, std::string* error) {
     // and the bus library would start one of its own that outlives the saver.
     setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        *error = std::string("no X11 display (") + SDL_GetError() +
-                 "); set DISPLAY, or VARNO_BACKEND=headless to run without one";
+        *error = std::string("SDL cannot use the X display (") + SDL_GetError() + ")";
         return false;
     }
     return true;

@@ -35,7 +35,9 @@ X11Backend::Window::~Window() = default;
 std::unique_ptr<X11Backend> X11Backend::Create(std::string* error) {
     Display* display = XOpenDisplay(nullptr);
     if (display == nullptr) {
-        *error = "cannot open the X display; set DISPLAY, or VARNO_BACKEND=headless to run without one";
+        const char* name = XDisplayName(nullptr);
+        *error = std::string("cannot open the X display \"") + (name ? name : "") +
+                 "\" (VARNO_BACKEND=headless runs without one)";
         return nullptr;
     }
     if (!XPixelFormat::OfDefaultVisual(display, error)) {

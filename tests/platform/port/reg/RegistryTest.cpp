@@ -5,9 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -141,6 +143,113 @@ TEST_F(Registry, AFileThatCannotBeReadIsNeverReplaced) {
         EXPECT_EQ(Contents(), "[Config]\nUse Sound=dword:00000000\n");
         RegCloseKey(again);
     }
+}
+
+// Whatever stands in the settings file's place that is no regular file of sane size is
+// refused at once, never read into memory, never waited on and never replaced.
+TEST_F(Registry, OnlyARegularFileOfSaneSizeIsReadOrReplaced) {
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a link to an endless device", [](const fs::path& file) { fs::create_symlink("/dev/zero", file); }},
+        {"a named pipe nobody writes to",
+         [](const fs::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"a folder", [](const fs::path& file) { fs::create_directory(file); }},
+        {"a file of more than a megabyte",
+         [](const fs::path& file) {
+             std::ofstream(file) << "[Config]\nUse Sound=dword:00000000\n"
+                                 << std::string(1 << 20, ';') << "\n";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(File().parent_path());
+        c.make(File());
+        const auto before = fs::symlink_status(File());
+        const auto size = fs::is_regular_file(before) ? fs::file_size(File()) : 0;
+        HKEY key = Create();
+        DWORD one = 1, value = 9;
+        EXPECT_EQ(ReadDword(key, "Use Sound", &value), ERROR_FILE_NOT_FOUND);
+        EXPECT_NE(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        const auto after = fs::symlink_status(File());
+        EXPECT_EQ(after.type(), before.type());
+        if (fs::is_regular_file(after)) {
+            EXPECT_EQ(fs::file_size(File()), size);
+        }
+        for (const auto& entry : fs::directory_iterator(File().parent_path()))
+            EXPECT_EQ(entry.path().filename(), "varno.conf");
+        fs::remove_all(File().parent_path());
+    }
+}
+
+// A save goes to the file the settings path leads to, through any links, and leaves it as
+// private as it was: a link kept in a dotfiles folder stays a link.
+TEST_F(Registry, SavingKeepsLinksAndPermissions) {
+    const fs::path kept = home / "dotfiles";
+    struct Case {
+        const char* what;
+        fs::path link;    // what the settings path is a link to; empty for a plain file
+        fs::path target;  // the file that holds the settings
+        fs::perms mode;
+    } cases[] = {
+        {"a private file", {}, File(), fs::perms::owner_read | fs::perms::owner_write},
+        {"a file the group may read",
+         {},
+         File(),
+         fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read},
+        {"a relative link", "../dotfiles/varno.conf", kept / "varno.conf",
+         fs::perms::owner_read | fs::perms::owner_write},
+        {"a link to a link", kept / "link.conf", kept / "varno.conf", fs::perms::owner_all},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::create_directories(File().parent_path());
+        fs::create_directories(kept);
+        std::ofstream(c.target) << "[Config]\nUse Sound=dword:00000000\n";
+        if (!c.link.empty()) {
+            if (c.link == kept / "link.conf")
+                fs::create_symlink(c.target, c.link);
+            fs::create_symlink(c.link, File());
+        }
+        fs::permissions(c.target, c.mode);
+        HKEY key = Create();
+        DWORD one = 1;
+        EXPECT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+                  ERROR_SUCCESS);
+        RegCloseKey(key);
+        EXPECT_EQ(fs::is_symlink(File()), !c.link.empty());
+        if (!c.link.empty()) {
+            EXPECT_EQ(fs::read_symlink(File()), c.link);
+        }
+        EXPECT_EQ(fs::status(c.target).permissions(), c.mode);
+        EXPECT_EQ(Contents(), "[Config]\nUse Sound=dword:00000001\n");
+        for (const fs::path& folder : {File().parent_path(), kept})
+            for (const auto& entry : fs::directory_iterator(folder))
+                EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
+        fs::remove_all(File().parent_path());
+        fs::remove_all(kept);
+    }
+}
+
+// The superuser saving a user's settings (sudo keeps HOME) leaves the file theirs.
+TEST_F(Registry, SavingKeepsTheOwner) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a file to someone else";
+    Write("[Config]\nUse Sound=dword:00000000\n");
+    ASSERT_EQ(chown(File().c_str(), 65534, 65534), 0);
+    HKEY key = Create();
+    DWORD one = 1;
+    EXPECT_EQ(RegSetValueExA(key, "Use Sound", 0, REG_DWORD, reinterpret_cast<BYTE*>(&one), 4),
+              ERROR_SUCCESS);
+    RegCloseKey(key);
+    struct stat info {};
+    ASSERT_EQ(stat(File().c_str(), &info), 0);
+    EXPECT_EQ(info.st_uid, 65534u);
+    EXPECT_EQ(info.st_gid, 65534u);
+    EXPECT_EQ(Contents(), "[Config]\nUse Sound=dword:00000001\n");
 }
 
 // A value written twice by hand, even in two sections of the same name, is deleted whole:
