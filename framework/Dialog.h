@@ -38,7 +38,13 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // An owner in another program (the system's settings page) does not take the dialog
+    // with it when it goes; the dialog watches it and cancels itself then.
+    void WatchOwner();
+    BOOL EndIfOwnerGone(UINT_PTR nIDEvent);
+
     BOOL m_bDefaultRequested = FALSE;
+    HWND m_hWndOwner = nullptr;
 };
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
