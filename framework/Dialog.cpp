@@ -77,7 +77,11 @@ BOOL CDialog::EndIfOwnerGone(UINT_PTR nIDEvent) {
 INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
         WatchOwner();
+        m_pictures.Enlarge(m_hWnd);
         return OnInitDialog();
+    }
+    if (message == WM_DESTROY) {
+        m_pictures.Restore();
     }
     if (message == WM_TIMER && EndIfOwnerGone(wParam)) {
         return TRUE;

@@ -6,6 +6,7 @@
 // manager's default processing.
 #pragma once
 
+#include "DialogPictures.h"
 #include "Wnd.h"
 
 class CDialog : public CWnd {
@@ -45,6 +46,7 @@ private:
 
     BOOL m_bDefaultRequested = FALSE;
     HWND m_hWndOwner = nullptr;
+    DialogPictures m_pictures;
 };
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
