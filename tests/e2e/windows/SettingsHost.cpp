@@ -49,13 +49,14 @@ HWND CreateHostWindow() {
         RegisterClassA(&wc);
         registered = true;
     }
-    return CreateWindowExA(0, wc.lpszClassName, "Settings host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, kLeft, kTop,
-                           kWidth, kHeight, nullptr, nullptr, wc.hInstance, nullptr);
+    return CreateWindowExA(0, wc.lpszClassName, "Settings host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, kLeft,
+                           kTop, kWidth, kHeight, nullptr, nullptr, wc.hInstance, nullptr);
 }
 
 bool StartSettings(const char* saver, HWND host, PROCESS_INFORMATION* process) {
-    std::string commandLine = std::string("\"") + saver + "\" /c:" +
-                              std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(host)));
+    std::string commandLine =
+        std::string("\"") + saver +
+        "\" /c:" + std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(host)));
     STARTUPINFOA startup = {};
     startup.cb = sizeof startup;
     return CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
@@ -120,9 +121,11 @@ const char* CheckOwnedAndCentred(HWND host, HWND dialog) {
     RECT rcHost, rcDialog;
     GetWindowRect(host, &rcHost);
     GetWindowRect(dialog, &rcDialog);
-    if (std::labs(CentreX(rcHost) - CentreX(rcDialog)) > 1 || std::labs(CentreY(rcHost) - CentreY(rcDialog)) > 1) {
+    if (std::labs(CentreX(rcHost) - CentreX(rcDialog)) > 1 ||
+        std::labs(CentreY(rcHost) - CentreY(rcDialog)) > 1) {
         std::printf("host (%ld,%ld)-(%ld,%ld), dialog (%ld,%ld)-(%ld,%ld)\n", rcHost.left, rcHost.top,
-                    rcHost.right, rcHost.bottom, rcDialog.left, rcDialog.top, rcDialog.right, rcDialog.bottom);
+                    rcHost.right, rcHost.bottom, rcDialog.left, rcDialog.top, rcDialog.right,
+                    rcDialog.bottom);
         return "the settings dialog is not centred on the host window";
     }
     return "";
