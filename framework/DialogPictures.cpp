@@ -61,7 +61,8 @@ void DialogPictures::Enlarge(HWND hDlg) {
 void DialogPictures::Restore() {
     for (const Picture& picture : m_pictures) {
         if (::IsWindow(picture.hControl)) {
-            ::SendMessageA(picture.hControl, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(picture.hOriginal));
+            ::SendMessageA(picture.hControl, STM_SETIMAGE, IMAGE_BITMAP,
+                           reinterpret_cast<LPARAM>(picture.hOriginal));
         }
         ::DeleteObject(picture.hEnlarged);
     }
@@ -78,16 +79,19 @@ SIZE DialogPictures::EnlargedSize(HWND hDlg, HWND hControl, SIZE original, UINT 
     ::GetClientRect(hDlg, &rcClient);
     LONG nRoomRight = rcClient.right - rcPicture.left;
     LONG nRoomBelow = rcClient.bottom - rcPicture.top;
-    for (HWND hOther = ::GetWindow(hDlg, GW_CHILD); hOther != nullptr; hOther = ::GetWindow(hOther, GW_HWNDNEXT)) {
+    for (HWND hOther = ::GetWindow(hDlg, GW_CHILD); hOther != nullptr;
+         hOther = ::GetWindow(hOther, GW_HWNDNEXT)) {
         const RECT rc = RectInDialog(hDlg, hOther);
         // The dialog itself shows only after its initialisation: ask the control alone.
         if (hOther == hControl || (::GetWindowLongA(hOther, GWL_STYLE) & WS_VISIBLE) == 0) {
             continue;
         }
-        if (rc.left >= rcPicture.right && Overlap(rc.top, rc.bottom, rcPicture.top, rcPicture.top + size.cy)) {
+        if (rc.left >= rcPicture.right &&
+            Overlap(rc.top, rc.bottom, rcPicture.top, rcPicture.top + size.cy)) {
             nRoomRight = std::min(nRoomRight, rc.left - rcPicture.left);
         }
-        if (rc.top >= rcPicture.bottom && Overlap(rc.left, rc.right, rcPicture.left, rcPicture.left + size.cx)) {
+        if (rc.top >= rcPicture.bottom &&
+            Overlap(rc.left, rc.right, rcPicture.left, rcPicture.left + size.cx)) {
             nRoomBelow = std::min(nRoomBelow, rc.top - rcPicture.top);
         }
     }

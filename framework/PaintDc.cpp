@@ -22,7 +22,7 @@ CPaintDC::~CPaintDC() {
     HDC hDC = Detach();
     if (m_pSurface != nullptr) {
         // The paint context keeps the blocks to the invalid region.
-        m_pSurface->EndDrawing(hDC, m_ps.hdc, m_rcLogical);
+        m_pSurface->EndDrawing(hDC, m_ps.hdc, &m_rcLogical);
         m_pSurface->PaintMargins(m_ps.hdc);
     }
     ::EndPaint(m_hWnd, &m_ps);

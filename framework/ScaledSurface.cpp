@@ -68,7 +68,8 @@ void ScaledSurface::MatchClientSize() {
     if (m_hImage != nullptr) {
         HDC hdcOld = ::CreateCompatibleDC(hdcWindow);
         HGDIOBJ hOldOld = ::SelectObject(hdcOld, m_hImage);
-        ::BitBlt(hdcNew, 0, 0, std::min(size.cx, m_size.cx), std::min(size.cy, m_size.cy), hdcOld, 0, 0, SRCCOPY);
+        ::BitBlt(hdcNew, 0, 0, std::min(size.cx, m_size.cx), std::min(size.cy, m_size.cy), hdcOld, 0, 0,
+                 SRCCOPY);
         ::SelectObject(hdcOld, hOldOld);
         ::DeleteDC(hdcOld);
         ::DeleteObject(m_hImage);
@@ -87,19 +88,17 @@ HDC ScaledSurface::BeginDrawing() {
     MatchClientSize();
     m_hdcDrawing = ::CreateCompatibleDC(nullptr);
     m_hPreviousBitmap = ::SelectObject(m_hdcDrawing, m_hImage);
+    StartDrawnBounds(m_hdcDrawing);
     return m_hdcDrawing;
 }
 
-void ScaledSurface::EndDrawing(HDC hdcDrawing, HDC hdcWindow, const RECT& rcLogical) {
+void ScaledSurface::EndDrawing(HDC hdcDrawing, HDC hdcWindow, const RECT* prcLogical) {
     if (!IsDrawingContext(hdcDrawing) || m_nDrawingDepth == 0) {
         return;
     }
-    if (hdcWindow != nullptr) {
-        Show(hdcWindow, rcLogical);
-    } else {
-        HDC hdcOwn = ::GetDC(m_hWnd);
-        Show(hdcOwn, rcLogical);
-        ::ReleaseDC(m_hWnd, hdcOwn);
+    const RECT rcShow = AreaToShow(prcLogical);
+    if (!::IsRectEmpty(&rcShow)) {
+        ShowThrough(hdcWindow, rcShow);
     }
     if (--m_nDrawingDepth > 0) {
         return;
@@ -108,6 +107,26 @@ void ScaledSurface::EndDrawing(HDC hdcDrawing, HDC hdcWindow, const RECT& rcLogi
     ::DeleteDC(m_hdcDrawing);
     m_hdcDrawing = nullptr;
     m_hPreviousBitmap = nullptr;
+}
+
+RECT ScaledSurface::AreaToShow(const RECT* prcLogical) const {
+    RECT rc = {0, 0, 0, 0};
+    if (prcLogical != nullptr) {
+        rc = *prcLogical;
+    } else if (!GetDrawnBounds(m_hdcDrawing, &rc, RECT{0, 0, m_size.cx, m_size.cy})) {
+        ::SetRectEmpty(&rc);
+    }
+    return rc;
+}
+
+void ScaledSurface::ShowThrough(HDC hdcWindow, const RECT& rcLogical) const {
+    if (hdcWindow != nullptr) {
+        Show(hdcWindow, rcLogical);
+        return;
+    }
+    HDC hdcOwn = ::GetDC(m_hWnd);
+    Show(hdcOwn, rcLogical);
+    ::ReleaseDC(m_hWnd, hdcOwn);
 }
 
 void ScaledSurface::Show(HDC hdcWindow, const RECT& rcLogical) const {

@@ -27,9 +27,10 @@ public:
     // A device context on the logical image. Drawing begun while another is open gets the
     // same context back: the image can be selected into only one.
     HDC BeginDrawing();
-    // Shows the logical rectangle enlarged through the given window context (the window's
-    // own when null) and, once the outermost drawing ends, deletes the drawing context.
-    void EndDrawing(HDC hdcDrawing, HDC hdcWindow, const RECT& rcLogical);
+    // Shows a logical rectangle enlarged through the given window context (the window's own
+    // when null): the one given, or without one what was drawn since drawing began. Once the
+    // outermost drawing ends, deletes the drawing context.
+    void EndDrawing(HDC hdcDrawing, HDC hdcWindow, const RECT* prcLogical = nullptr);
     BOOL IsDrawingContext(HDC hDC) const { return hDC != nullptr && hDC == m_hdcDrawing; }
     // Blacks out the screen pixels right and below the enlarged image, where the client
     // area is no whole multiple of the scale.
@@ -38,6 +39,8 @@ public:
 private:
     SIZE ClientSize() const;
     void MatchClientSize();
+    RECT AreaToShow(const RECT* prcLogical) const;
+    void ShowThrough(HDC hdcWindow, const RECT& rcLogical) const;
     void Show(HDC hdcWindow, const RECT& rcLogical) const;
 
     HWND m_hWnd;

@@ -149,7 +149,7 @@ CDC* CWnd::GetDC() {
 int CWnd::ReleaseDC(CDC* pDC) {
     HDC hDC = pDC != nullptr ? pDC->m_hDC : nullptr;
     if (m_pScaledSurface != nullptr && m_pScaledSurface->IsDrawingContext(hDC)) {
-        m_pScaledSurface->EndDrawing(hDC, nullptr, m_pScaledSurface->LogicalClientRect());
+        m_pScaledSurface->EndDrawing(hDC, nullptr);
         return 1;
     }
     return ::ReleaseDC(m_hWnd, hDC);

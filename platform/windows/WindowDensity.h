@@ -35,3 +35,20 @@ inline int WindowDisplayScale(HWND hWnd) {
 inline void SetWholePixelStretching(HDC hDC) {
     ::SetStretchBltMode(hDC, COLORONCOLOR);
 }
+
+// GDI adds up the rectangle that drawing on a context touches: an enlarged window shows
+// only that, not its whole image every tick.
+inline void StartDrawnBounds(HDC hDC) {
+    ::SetBoundsRect(hDC, nullptr, DCB_ENABLE | DCB_RESET);
+}
+
+// FALSE when nothing was drawn since StartDrawnBounds; the whole context's extent where the
+// device cannot tell.
+inline BOOL GetDrawnBounds(HDC hDC, RECT* prcDrawn, const RECT& rcWhole) {
+    const UINT nState = ::GetBoundsRect(hDC, prcDrawn, DCB_RESET);
+    if (nState == 0) {
+        *prcDrawn = rcWhole;
+        return TRUE;
+    }
+    return (nState & DCB_SET) == DCB_SET;
+}

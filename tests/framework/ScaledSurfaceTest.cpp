@@ -38,11 +38,11 @@ TEST_F(ScaledSurfaceTest, ScreenRectanglesCoverEveryLogicalPixelTheyTouch) {
     struct Case {
         RECT rcScreen, rcLogical;
     } cases[] = {
-        {{0, 0, 2, 2}, {0, 0, 1, 1}},       // one block exactly
-        {{1, 1, 3, 3}, {0, 0, 2, 2}},       // across four blocks
-        {{4, 6, 5, 7}, {2, 3, 3, 4}},       // one pixel inside a block
-        {{-3, -1, 0, 0}, {-2, -1, 0, 0}},   // left of and above the window: toward minus infinity
-        {{10, 10, 10, 10}, {5, 5, 5, 5}},   // empty stays empty
+        {{0, 0, 2, 2}, {0, 0, 1, 1}},      // one block exactly
+        {{1, 1, 3, 3}, {0, 0, 2, 2}},      // across four blocks
+        {{4, 6, 5, 7}, {2, 3, 3, 4}},      // one pixel inside a block
+        {{-3, -1, 0, 0}, {-2, -1, 0, 0}},  // left of and above the window: toward minus infinity
+        {{10, 10, 10, 10}, {5, 5, 5, 5}},  // empty stays empty
     };
     for (const Case& c : cases) {
         const RECT rc = surface.CoveringLogicalRect(c.rcScreen);
@@ -65,14 +65,14 @@ TEST_F(ScaledSurfaceTest, DrawingStaysBetweenContextsAndNestedDrawingSharesOne) 
     EXPECT_EQ(::GetPixel(hdcFirst, 100, 50), CLR_INVALID) << "and ends there";
     ::SetPixel(hdcFirst, 7, 3, RGB(255, 0, 0));
     EXPECT_EQ(surface.BeginDrawing(), hdcFirst);
-    surface.EndDrawing(hdcFirst, nullptr, rcNothing);
+    surface.EndDrawing(hdcFirst, nullptr, &rcNothing);
     EXPECT_TRUE(surface.IsDrawingContext(hdcFirst)) << "the outer drawing still holds it";
-    surface.EndDrawing(hdcFirst, nullptr, rcNothing);
+    surface.EndDrawing(hdcFirst, nullptr, &rcNothing);
     EXPECT_FALSE(surface.IsDrawingContext(hdcFirst));
 
     HDC hdcNext = surface.BeginDrawing();
     EXPECT_EQ(::GetPixel(hdcNext, 7, 3), RGB(255, 0, 0));
-    surface.EndDrawing(hdcNext, nullptr, rcNothing);
+    surface.EndDrawing(hdcNext, nullptr, &rcNothing);
 }
 
 TEST_F(ScaledSurfaceTest, ResizedWindowKeepsWhatItShowed) {
@@ -80,14 +80,14 @@ TEST_F(ScaledSurfaceTest, ResizedWindowKeepsWhatItShowed) {
     const RECT rcNothing = {0, 0, 0, 0};
     HDC hDC = surface.BeginDrawing();
     ::SetPixel(hDC, 10, 10, RGB(0, 255, 0));
-    surface.EndDrawing(hDC, nullptr, rcNothing);
+    surface.EndDrawing(hDC, nullptr, &rcNothing);
 
     ::SetWindowPos(m_wnd.m_hWnd, nullptr, 0, 0, 300, 160, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     EXPECT_TRUE(SameRect(surface.LogicalClientRect(), RECT{0, 0, 150, 80}));
     hDC = surface.BeginDrawing();
     EXPECT_EQ(::GetPixel(hDC, 10, 10), RGB(0, 255, 0));
     EXPECT_EQ(::GetPixel(hDC, 149, 79), RGB(0, 0, 0));
-    surface.EndDrawing(hDC, nullptr, rcNothing);
+    surface.EndDrawing(hDC, nullptr, &rcNothing);
 }
 
 }  // namespace

@@ -17,3 +17,11 @@ inline int WindowDisplayScale(HWND) {
 
 // Never called with a scale above 1 here; the port's StretchBlt copies without enlarging.
 inline void SetWholePixelStretching(HDC) {}
+
+// Never called here either: the port's windows are never enlarged by the framework.
+inline void StartDrawnBounds(HDC) {}
+
+inline BOOL GetDrawnBounds(HDC, RECT* prcDrawn, const RECT& rcWhole) {
+    *prcDrawn = rcWhole;
+    return TRUE;
+}
