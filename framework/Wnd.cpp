@@ -256,9 +256,12 @@ LPARAM CWnd::ToLogical(UINT message, LPARAM lParam) {
     if (m_nDisplayScale <= 1 || (!bClientMouse && message != WM_SIZE)) {
         return lParam;
     }
-    ScaledSurface* pSurface = GetScaledSurface();
     if (message == WM_SIZE) {
         return MAKELPARAM(LOWORD(lParam) / m_nDisplayScale, HIWORD(lParam) / m_nDisplayScale);
+    }
+    const ScaledSurface* pSurface = GetScaledSurface();
+    if (pSurface == nullptr) {
+        return lParam;  // the window is gone
     }
     const int x = pSurface->ToLogical(static_cast<short>(LOWORD(lParam)));
     const int y = pSurface->ToLogical(static_cast<short>(HIWORD(lParam)));

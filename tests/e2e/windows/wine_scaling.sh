@@ -94,6 +94,28 @@ dpi-144)
     [ "$off" -gt 0 ] || fail "the show is in 2 x 2 blocks at 144 dpi, where it should be 1:1"
     expect_lit_inside_picture "$work/moderate.png" 1920 1080
     ;;
+dpi-192-input)
+    # Mouse positions reach the show in logical pixels: the pointer resting where it was
+    # (the system repeats its position) keeps the show, a move to another block ends it.
+    set_dpi 192
+    start_display 1920x1080
+    xdotool mousemove 400 300
+    wine "$saver" /s >"$work/saver.out" 2>"$work/saver.err" &
+    pid=$!
+    pids+=("$pid")
+    for _ in $(seq 150); do
+        xwininfo -root -tree 2>/dev/null | grep -i 'screen saver.scr' | grep -q " 1920x1080+" && break
+        sleep 0.1
+    done
+    sleep 1.5
+    for _ in 1 2 3; do
+        xdotool mousemove 400 300
+        sleep 0.2
+    done
+    expect_running_of "$pid" 1.0 "$work/saver.err"
+    xdotool mousemove 404 300
+    expect_exit_of "$pid" 5 "$work/saver.err"
+    ;;
 settings-192)
     # The picture fills its place above "Sound": about twice its 118 x 96 pixels.
     set_dpi 192
