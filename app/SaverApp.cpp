@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 BEGIN_MESSAGE_MAP(CSaverApp, CWinApp)
@@ -34,6 +35,9 @@ BOOL CSaverApp::StartFromCommandLine(int argc, char** argv) {
     m_nExitCode = 0;
     if (argc <= 1 || MatchSwitch(argv[1], "c") || MatchConfigureWithHandle(argv[1])) {
         if (!RefuseExtraArguments(argc, argv, 2)) {
+            if (argc > 1 && MatchConfigureWithHandle(argv[1])) {
+                m_hWndSettingsOwner = SettingsOwnerOf(argv[1]);
+            }
             DoConfigure();
         }
         return FALSE;
@@ -59,8 +63,16 @@ BOOL CSaverApp::RefuseExtraArguments(int argc, char** argv, int nTaken) {
     return TRUE;
 }
 
+// The window after "c:", when it still exists: the settings page that started us. Our dialog
+// belongs to it, as a dialog of that page would.
+HWND CSaverApp::SettingsOwnerOf(const char* lpszArg) {
+    const char* lpszHandle = std::strchr(lpszArg, ':') + 1;
+    HWND hWnd = reinterpret_cast<HWND>(static_cast<UINT_PTR>(std::strtoull(lpszHandle, nullptr, 10)));
+    return hWnd != nullptr && ::IsWindow(hWnd) ? hWnd : nullptr;
+}
+
 void CSaverApp::DoConfigure() {
-    CConfigDlg dlg(nullptr);
+    CConfigDlg dlg(CWnd::FromHandle(m_hWndSettingsOwner));
     dlg.m_bSound = static_cast<int>(GetProfileInt("Config", "Use Sound", 1));
     m_pMainWnd = &dlg;
     const BOOL bSaveFailed = dlg.DoModal() == IDOK && !WriteProfileInt("Config", "Use Sound", dlg.m_bSound);

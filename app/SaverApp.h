@@ -30,5 +30,9 @@ private:
     // OK was pressed but the choice could not be stored: the user is told.
     void ReportSaveFailure();
 
+    static HWND SettingsOwnerOf(const char* lpszArg);
+
     int m_nExitCode = 0;
+    // The window whose settings page asked for our settings; null when started alone.
+    HWND m_hWndSettingsOwner = nullptr;
 };

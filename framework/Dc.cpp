@@ -143,5 +143,8 @@ int CDC::DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat) {
 }
 
 int CDC::GetDeviceCaps(int nIndex) const {
+    if (m_nLayoutDpi != 0 && (nIndex == LOGPIXELSX || nIndex == LOGPIXELSY)) {
+        return m_nLayoutDpi;
+    }
     return ::GetDeviceCaps(m_hAttribDC, nIndex);
 }

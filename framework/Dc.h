@@ -56,7 +56,13 @@ public:
     COLORREF SetBkColor(COLORREF crColor);
     int DrawText(LPCSTR lpszString, int nCount, LPRECT lpRect, UINT nFormat);
     int GetDeviceCaps(int nIndex) const;
+    // The density the drawing is laid out for, which LOGPIXELSX and LOGPIXELSY then
+    // answer; 0 leaves them to the device. A window's contexts are laid out for the
+    // standard density: a denser screen enlarges them by whole pixels, or not at all.
+    void SetLayoutDpi(int nDpi) { m_nLayoutDpi = nDpi; }
 
 private:
     HGDIOBJ SelectHandle(const CGdiObject* pObject);
+
+    int m_nLayoutDpi = 0;
 };

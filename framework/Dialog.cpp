@@ -2,6 +2,14 @@
 
 #include "WinApp.h"
 
+namespace {
+
+// The framework's own timer on a modal dialog; far above anything a dialog's code would use.
+constexpr UINT_PTR kOwnerWatchTimer = 0xEF00;
+constexpr UINT kOwnerWatchPeriod = 200;
+
+}  // namespace
+
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -47,9 +55,36 @@ LRESULT CDialog::DefWindowProc(UINT, WPARAM, LPARAM) {
     return 0;
 }
 
+void CDialog::WatchOwner() {
+    m_hWndOwner = ::GetWindow(m_hWnd, GW_OWNER);
+    if (m_hWndOwner != nullptr) {
+        ::SetTimer(m_hWnd, kOwnerWatchTimer, kOwnerWatchPeriod, nullptr);
+    }
+}
+
+BOOL CDialog::EndIfOwnerGone(UINT_PTR nIDEvent) {
+    if (nIDEvent != kOwnerWatchTimer || m_hWndOwner == nullptr) {
+        return FALSE;
+    }
+    if (!::IsWindow(m_hWndOwner)) {
+        ::KillTimer(m_hWnd, kOwnerWatchTimer);
+        m_hWndOwner = nullptr;
+        OnCancel();
+    }
+    return TRUE;
+}
+
 INT_PTR CDialog::DialogProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_INITDIALOG) {
+        WatchOwner();
+        m_pictures.Enlarge(m_hWnd);
         return OnInitDialog();
+    }
+    if (message == WM_DESTROY) {
+        m_pictures.Restore();
+    }
+    if (message == WM_TIMER && EndIfOwnerGone(wParam)) {
+        return TRUE;
     }
     const BOOL bOuterRequest = m_bDefaultRequested;
     m_bDefaultRequested = FALSE;

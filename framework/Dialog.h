@@ -6,6 +6,7 @@
 // manager's default processing.
 #pragma once
 
+#include "DialogPictures.h"
 #include "Wnd.h"
 
 class CDialog : public CWnd {
@@ -38,7 +39,14 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // An owner in another program (the system's settings page) does not take the dialog
+    // with it when it goes; the dialog watches it and cancels itself then.
+    void WatchOwner();
+    BOOL EndIfOwnerGone(UINT_PTR nIDEvent);
+
     BOOL m_bDefaultRequested = FALSE;
+    HWND m_hWndOwner = nullptr;
+    DialogPictures m_pictures;
 };
 
 INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);

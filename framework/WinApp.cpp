@@ -22,6 +22,17 @@ std::string BaseNameWithoutExtension(const char* lpszPath) {
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
+// The program's path by its long name. Older systems start a saver by its short alias
+// ("VARN~J2K.SCR"), and the name gives the settings key: the alias must find the key that
+// the long name uses. A file renamed on purpose keeps its own name, and its own key.
+std::string LongModuleFileName() {
+    char szModule[MAX_PATH] = {};
+    ::GetModuleFileNameA(nullptr, szModule, MAX_PATH);
+    char szLong[MAX_PATH] = {};
+    const DWORD nLength = ::GetLongPathNameA(szModule, szLong, MAX_PATH);
+    return nLength > 0 && nLength < MAX_PATH ? szLong : szModule;
+}
+
 }  // namespace
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
@@ -133,9 +144,7 @@ void CWinApp::SetCurrentHandles(HINSTANCE hInstance, LPSTR lpCmdLine, int nCmdSh
     m_lpCmdLine = lpCmdLine;
     m_nCmdShow = nCmdShow;
     if (m_pszAppName == nullptr) {
-        char szModule[MAX_PATH] = {};
-        ::GetModuleFileNameA(nullptr, szModule, MAX_PATH);
-        m_strAppName = BaseNameWithoutExtension(szModule);
+        m_strAppName = BaseNameWithoutExtension(LongModuleFileName().c_str());
         m_pszAppName = m_strAppName.c_str();
     }
 }

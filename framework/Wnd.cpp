@@ -4,7 +4,9 @@
 #include "Dc.h"
 #include "Diagnostics.h"
 #include "HandleMap.h"
+#include "ScaledSurface.h"
 #include "WinApp.h"
+#include "WindowDensity.h"
 
 #include <cstdio>
 #include <set>
@@ -24,6 +26,10 @@ WndMap& GetWndMap() {
     static WndMap map;
     return map;
 }
+
+// The extra buttons' messages, which come after the wheel's.
+constexpr UINT kXButtonDown = 0x020B;
+constexpr UINT kXButtonDoubleClick = 0x020D;
 
 thread_local CWnd* t_pWndInit = nullptr;
 thread_local MSG t_currentMessage = {};
@@ -95,6 +101,8 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCSTR lpszClassName, LPCSTR lpszWindowName
     if (!bClaimed) {
         AfxNotSupported("CWnd::CreateEx with a window class whose procedure is not AfxWndProc");
     }
+    // Where the window has come to be shown decides its scale, for good.
+    m_nDisplayScale = WindowDisplayScale(hWnd);
     return TRUE;
 }
 
@@ -115,6 +123,10 @@ BOOL CWnd::DestroyWindow() {
 
 void CWnd::GetClientRect(LPRECT lpRect) const {
     ::GetClientRect(m_hWnd, lpRect);
+    if (m_nDisplayScale > 1) {
+        lpRect->right /= m_nDisplayScale;
+        lpRect->bottom /= m_nDisplayScale;
+    }
 }
 
 void CWnd::GetWindowRect(LPRECT lpRect) const {
@@ -126,11 +138,28 @@ CWnd* CWnd::GetParent() const {
 }
 
 CDC* CWnd::GetDC() {
-    return CDC::FromHandle(::GetDC(m_hWnd));
+    ScaledSurface* pSurface = GetScaledSurface();
+    CDC* pDC = CDC::FromHandle(pSurface != nullptr ? pSurface->BeginDrawing() : ::GetDC(m_hWnd));
+    if (pDC != nullptr) {
+        pDC->SetLayoutDpi(static_cast<int>(display_scale::kStandardDpi));
+    }
+    return pDC;
 }
 
 int CWnd::ReleaseDC(CDC* pDC) {
-    return ::ReleaseDC(m_hWnd, pDC != nullptr ? pDC->m_hDC : nullptr);
+    HDC hDC = pDC != nullptr ? pDC->m_hDC : nullptr;
+    if (m_pScaledSurface != nullptr && m_pScaledSurface->IsDrawingContext(hDC)) {
+        m_pScaledSurface->EndDrawing(hDC, nullptr);
+        return 1;
+    }
+    return ::ReleaseDC(m_hWnd, hDC);
+}
+
+ScaledSurface* CWnd::GetScaledSurface() {
+    if (m_nDisplayScale > 1 && m_pScaledSurface == nullptr && m_hWnd != nullptr) {
+        m_pScaledSurface = std::make_unique<ScaledSurface>(m_hWnd, m_nDisplayScale);
+    }
+    return m_pScaledSurface.get();
 }
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
@@ -213,10 +242,30 @@ LRESULT CWnd::Default() {
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT lResult = 0;
-    if (!OnWndMsg(message, wParam, lParam, &lResult)) {
+    if (!OnWndMsg(message, wParam, ToLogical(message, lParam), &lResult)) {
         lResult = DefWindowProc(message, wParam, lParam);
     }
     return lResult;
+}
+
+// Mouse messages in client coordinates, and the new client size. The wheel's messages
+// carry screen coordinates and stay as they are.
+LPARAM CWnd::ToLogical(UINT message, LPARAM lParam) {
+    const bool bClientMouse = (message >= WM_MOUSEMOVE && message <= WM_MBUTTONDBLCLK) ||
+                              (message >= kXButtonDown && message <= kXButtonDoubleClick);
+    if (m_nDisplayScale <= 1 || (!bClientMouse && message != WM_SIZE)) {
+        return lParam;
+    }
+    if (message == WM_SIZE) {
+        return MAKELPARAM(LOWORD(lParam) / m_nDisplayScale, HIWORD(lParam) / m_nDisplayScale);
+    }
+    const ScaledSurface* pSurface = GetScaledSurface();
+    if (pSurface == nullptr) {
+        return lParam;  // the window is gone
+    }
+    const int x = pSurface->ToLogical(static_cast<short>(LOWORD(lParam)));
+    const int y = pSurface->ToLogical(static_cast<short>(HIWORD(lParam)));
+    return MAKELPARAM(x, y);
 }
 
 BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -266,6 +315,7 @@ void CWnd::OnNcDestroy() {
 }
 
 void CWnd::FinishNcDestroy() {
+    m_pScaledSurface.reset();
     Detach();
     PostNcDestroy();
 }

@@ -9,8 +9,11 @@
 #include "CmdTarget.h"
 #include "Point.h"
 
+#include <memory>
+
 class CDC;
 class CDataExchange;
+class ScaledSurface;
 
 class CWnd : public CCmdTarget {
     DECLARE_DYNAMIC(CWnd)
@@ -37,11 +40,18 @@ public:
                   const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam = nullptr);
     virtual BOOL DestroyWindow();
 
+    // In the window's logical pixels: on a dense screen the client area divided by the
+    // window's scale (see ScaledSurface).
     void GetClientRect(LPRECT lpRect) const;
     void GetWindowRect(LPRECT lpRect) const;
     CWnd* GetParent() const;
+    // On a dense screen a context on the window's logical image; releasing it shows what
+    // was drawn. Either way the context answers for a screen of standard density.
     CDC* GetDC();
     int ReleaseDC(CDC* pDC);
+    // The image a window the framework created draws into on a dense screen; null where
+    // the window is shown pixel for pixel.
+    ScaledSurface* GetScaledSurface();
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, TIMERPROC lpfnTimer);
     BOOL PostMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
@@ -58,6 +68,8 @@ public:
     // unchanged.
     LRESULT Default();
 
+    // The message map sees mouse positions and sizes in logical pixels; default processing
+    // gets the message as the system sent it.
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual BOOL OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
@@ -82,6 +94,14 @@ public:
 
 protected:
     DECLARE_MESSAGE_MAP()
+
+private:
+    LPARAM ToLogical(UINT message, LPARAM lParam);
+
+    // Screen pixels per logical pixel each side; decided when the framework creates the
+    // window, 1 for dialogs and windows of others.
+    int m_nDisplayScale = 1;
+    std::unique_ptr<ScaledSurface> m_pScaledSurface;
 };
 
 // Registers (once) a window class with the framework's window procedure and returns its

@@ -10,4 +10,5 @@ set(varno_framework_test_sources
     ProfileTest.cpp
     RecordingWnd.cpp
     RuntimeClassTest.cpp
+    ScaledSurfaceTest.cpp
     WindowLifetimeTest.cpp)

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <mutex>
 #include <unordered_map>
 
@@ -205,6 +206,26 @@ BOOL WINAPI CloseHandle(HANDLE file) {
         return FALSE;
     }
     return ::close(fd) == 0;
+}
+
+// A Linux path has no short alias: it is its own long name, once it names something. As on
+// Windows the result may go to the buffer it came from, and a buffer too small gets nothing
+// but the size it would need, terminator included.
+DWORD WINAPI GetLongPathNameA(LPCSTR shortPath, LPSTR longPath, DWORD size) {
+    if (shortPath == nullptr) {
+        SetLastError(ERROR_INVALID_PARAMETER);
+        return 0;
+    }
+    struct stat info;
+    if (stat(shortPath, &info) != 0) {
+        SetLastError(ErrorFromErrno(errno));
+        return 0;
+    }
+    const size_t length = std::strlen(shortPath);
+    if (longPath == nullptr || length >= size)
+        return static_cast<DWORD>(length + 1);
+    std::memmove(longPath, shortPath, length + 1);
+    return static_cast<DWORD>(length);
 }
 
 BOOL WINAPI DeleteFileA(LPCSTR name) {

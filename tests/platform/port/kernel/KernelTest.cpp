@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <string>
 
 TEST(MulDiv, RoundsToNearestAndReportsOverflowAsMinusOne) {
     struct Case {
@@ -52,6 +53,35 @@ TEST(Files, WriteSeekReadRoundTripAndErrors) {
     EXPECT_EQ(CreateFileA((path + "/missing/x").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr),
               INVALID_HANDLE_VALUE);
     DeleteFileA(path.c_str());
+}
+
+// What the framework calls to find the program's name: a path that exists is its own long
+// name; the buffer rules are those of Windows.
+TEST(Files, LongPathNameIsThePathItselfOnceItExists) {
+    const std::string path = ::testing::TempDir() + "port-long-name-test.scr";
+    HANDLE file =
+        CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(file, INVALID_HANDLE_VALUE);
+    CloseHandle(file);
+    const DWORD length = static_cast<DWORD>(path.size());
+
+    char buffer[4096] = {};
+    EXPECT_EQ(GetLongPathNameA(path.c_str(), buffer, sizeof buffer), length);
+    EXPECT_EQ(std::string(buffer), path);
+
+    std::string inPlace = path + std::string(8, '\0');  // the same buffer for both
+    EXPECT_EQ(GetLongPathNameA(inPlace.data(), inPlace.data(), static_cast<DWORD>(inPlace.size())), length);
+    EXPECT_STREQ(inPlace.c_str(), path.c_str());
+
+    char tooSmall[4] = {};
+    EXPECT_EQ(GetLongPathNameA(path.c_str(), tooSmall, sizeof tooSmall), length + 1);
+    EXPECT_EQ(GetLongPathNameA(path.c_str(), buffer, length), length + 1);
+
+    DeleteFileA(path.c_str());
+    EXPECT_EQ(GetLongPathNameA(path.c_str(), buffer, sizeof buffer), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_FILE_NOT_FOUND));
+    EXPECT_EQ(GetLongPathNameA(nullptr, buffer, sizeof buffer), 0u);
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_INVALID_PARAMETER));
 }
 
 // The count a leak check reads: every live GDI object, a made one and the DC holding it
