@@ -1,6 +1,7 @@
 #include "Backend.h"
 
 #include "headless/HeadlessBackend.h"
+#include "wayland/WaylandBackend.h"
 #include "x11/X11Backend.h"
 
 #include <cstdio>
@@ -41,6 +42,13 @@ std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
     }
     if (name == "headless")
         return std::make_unique<HeadlessBackend>(HeadlessBackend::Options{});
+    if (name == "wayland") {
+        std::string error;
+        auto wayland = wayland::WaylandBackend::Create(&error);
+        if (!wayland)
+            std::fprintf(stderr, "varno: cannot use the Wayland display: %s\n", error.c_str());
+        return wayland;
+    }
     if (name.empty() || name == "x11") {
         std::string error;
         auto x11 = x11::X11Backend::Create(&error);
@@ -48,7 +56,7 @@ std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
             std::fprintf(stderr, "varno: cannot open a display: %s\n", error.c_str());
         return x11;
     }
-    std::fprintf(stderr, "varno: unknown backend \"%s\" (known: x11, headless)\n", name.c_str());
+    std::fprintf(stderr, "varno: unknown backend \"%s\" (known: x11, wayland, headless)\n", name.c_str());
     return nullptr;
 }
 

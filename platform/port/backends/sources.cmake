@@ -15,3 +15,4 @@ target_sources(varno_platform PRIVATE
     backends/x11/XScreenLayout.cpp
     backends/x11/XWindowImage.cpp
 )
+include(backends/wayland/wayland.cmake)

@@ -1,0 +1,163 @@
+#include "ShellSurface.h"
+
+#include "WaylandGlobals.h"
+#include "wlr-layer-shell-unstable-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
+
+#include <wayland-client.h>
+
+namespace port::wayland {
+namespace {
+
+constexpr const char* kNamespace = "varno";
+
+void OnLayerConfigure(void* data, zwlr_layer_surface_v1*, uint32_t serial, uint32_t width, uint32_t height) {
+    static_cast<ShellSurface*>(data)->LayerConfigure(serial, int(width), int(height));
+}
+
+void OnLayerClosed(void* data, zwlr_layer_surface_v1*) {
+    static_cast<ShellSurface*>(data)->Closed();
+}
+
+const zwlr_layer_surface_v1_listener kLayerListener = {OnLayerConfigure, OnLayerClosed};
+
+void OnXdgSurfaceConfigure(void* data, xdg_surface*, uint32_t serial) {
+    static_cast<ShellSurface*>(data)->XdgConfigure(serial);
+}
+
+const xdg_surface_listener kXdgSurfaceListener = {OnXdgSurfaceConfigure};
+
+void OnToplevelConfigure(void* data, xdg_toplevel*, int32_t width, int32_t height, wl_array*) {
+    static_cast<ShellSurface*>(data)->ToplevelConfigure(width, height);
+}
+
+void OnToplevelClose(void* data, xdg_toplevel*) {
+    static_cast<ShellSurface*>(data)->Closed();
+}
+
+void OnToplevelBounds(void*, xdg_toplevel*, int32_t, int32_t) {}
+
+void OnToplevelCapabilities(void*, xdg_toplevel*, wl_array*) {}
+
+const xdg_toplevel_listener kToplevelListener = {OnToplevelConfigure, OnToplevelClose, OnToplevelBounds,
+                                                 OnToplevelCapabilities};
+
+}  // namespace
+
+ShellSurface::ShellSurface(WaylandGlobals& globals, int scale, Surface* pixels, Handlers handlers)
+    : m_scale(scale), m_handlers(std::move(handlers)) {
+    m_surface = wl_compositor_create_surface(globals.Compositor());
+    m_presenter = std::make_unique<SurfacePresenter>(globals.Shm(), m_surface, pixels);
+}
+
+ShellSurface::~ShellSurface() {
+    m_presenter.reset();
+    if (m_layer)
+        zwlr_layer_surface_v1_destroy(m_layer);
+    if (m_toplevel)
+        xdg_toplevel_destroy(m_toplevel);
+    if (m_xdgSurface)
+        xdg_surface_destroy(m_xdgSurface);
+    wl_surface_destroy(m_surface);
+}
+
+std::unique_ptr<ShellSurface> ShellSurface::CreateFullScreen(WaylandGlobals& globals, wl_output* output,
+                                                             int scale, Surface* pixels, Handlers handlers) {
+    std::unique_ptr<ShellSurface> shell(new ShellSurface(globals, scale, pixels, std::move(handlers)));
+    shell->m_fullScreen = true;
+    if (globals.LayerShell() ? shell->MakeLayer(globals, output)
+                             : shell->MakeToplevel(globals, NativeWindowSpec{}, output))
+        return shell;
+    return nullptr;
+}
+
+std::unique_ptr<ShellSurface> ShellSurface::CreateToplevel(WaylandGlobals& globals,
+                                                           const NativeWindowSpec& spec, int scale,
+                                                           Surface* pixels, Handlers handlers) {
+    std::unique_ptr<ShellSurface> shell(new ShellSurface(globals, scale, pixels, std::move(handlers)));
+    if (globals.WmBase() && shell->MakeToplevel(globals, spec, nullptr))
+        return shell;
+    return nullptr;
+}
+
+// Above everything, even panels that keep an edge for themselves, and the keyboard ours.
+bool ShellSurface::MakeLayer(WaylandGlobals& globals, wl_output* output) {
+    m_layer = zwlr_layer_shell_v1_get_layer_surface(globals.LayerShell(), m_surface, output,
+                                                    ZWLR_LAYER_SHELL_V1_LAYER_OVERLAY, kNamespace);
+    zwlr_layer_surface_v1_add_listener(m_layer, &kLayerListener, this);
+    zwlr_layer_surface_v1_set_size(m_layer, 0, 0);
+    zwlr_layer_surface_v1_set_anchor(
+        m_layer, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
+                     ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+    zwlr_layer_surface_v1_set_exclusive_zone(m_layer, -1);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(m_layer,
+                                                     ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_EXCLUSIVE);
+    wl_surface_commit(m_surface);
+    return true;
+}
+
+bool ShellSurface::MakeToplevel(WaylandGlobals& globals, const NativeWindowSpec& spec,
+                                wl_output* fullScreenOn) {
+    if (globals.WmBase() == nullptr)
+        return false;
+    m_xdgSurface = xdg_wm_base_get_xdg_surface(globals.WmBase(), m_surface);
+    xdg_surface_add_listener(m_xdgSurface, &kXdgSurfaceListener, this);
+    m_toplevel = xdg_surface_get_toplevel(m_xdgSurface);
+    xdg_toplevel_add_listener(m_toplevel, &kToplevelListener, this);
+    xdg_toplevel_set_app_id(m_toplevel, kNamespace);
+    if (m_fullScreen) {
+        xdg_toplevel_set_fullscreen(m_toplevel, fullScreenOn);
+    } else {
+        // A fixed size: a tiling compositor floats such a window instead of stretching it.
+        xdg_toplevel_set_title(m_toplevel, spec.title.c_str());
+        xdg_toplevel_set_min_size(m_toplevel, spec.width, spec.height);
+        xdg_toplevel_set_max_size(m_toplevel, spec.width, spec.height);
+    }
+    wl_surface_commit(m_surface);
+    return true;
+}
+
+void ShellSurface::SetTitle(const std::string& title) {
+    if (m_toplevel)
+        xdg_toplevel_set_title(m_toplevel, title.c_str());
+}
+
+void ShellSurface::SetScale(int scale) {
+    if (scale == m_scale)
+        return;
+    m_scale = scale;
+    if (m_acknowledged)
+        m_presenter->Configured(m_scale);
+}
+
+void ShellSurface::LayerConfigure(uint32_t serial, int width, int height) {
+    zwlr_layer_surface_v1_ack_configure(m_layer, serial);
+    m_configuredWidth = width;
+    m_configuredHeight = height;
+    Acknowledged();
+}
+
+void ShellSurface::ToplevelConfigure(int width, int height) {
+    m_configuredWidth = width;
+    m_configuredHeight = height;
+}
+
+void ShellSurface::XdgConfigure(uint32_t serial) {
+    xdg_surface_ack_configure(m_xdgSurface, serial);
+    Acknowledged();
+}
+
+void ShellSurface::Acknowledged() {
+    m_acknowledged = true;
+    // Only a full-screen window follows the compositor's size; a dialog keeps its own.
+    if (m_fullScreen && m_handlers.configured)
+        m_handlers.configured(m_configuredWidth, m_configuredHeight);
+    m_presenter->Configured(m_scale);
+}
+
+void ShellSurface::Closed() {
+    if (m_handlers.closed)
+        m_handlers.closed();
+}
+
+}  // namespace port::wayland

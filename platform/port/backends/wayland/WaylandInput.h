@@ -1,0 +1,77 @@
+// The seat's keyboard, pointer and touch screen, as the port's input events.
+//
+// Keys are read through the compositor's keymap (xkbcommon) and named by virtual-key code;
+// pointer and touch positions are in the surface's logical pixels, which are the program's
+// window coordinates. Over a full-screen surface the pointer is hidden.
+#pragma once
+
+#include "backends/Backend.h"
+
+#include <cstdint>
+
+struct wl_keyboard;
+struct wl_pointer;
+struct wl_seat;
+struct wl_surface;
+struct wl_touch;
+struct xkb_context;
+struct xkb_keymap;
+struct xkb_state;
+
+namespace port::wayland {
+
+class InputSink {
+public:
+    virtual ~InputSink() = default;
+    // `event` happened on `surface` (its window is for the sink to fill in).
+    virtual void Deliver(wl_surface* surface, Event& event) = 0;
+    virtual bool HidesPointer(wl_surface* surface) = 0;
+};
+
+class WaylandInput {
+public:
+    WaylandInput(wl_seat* seat, InputSink& sink);
+    ~WaylandInput();
+    WaylandInput(const WaylandInput&) = delete;
+    WaylandInput& operator=(const WaylandInput&) = delete;
+
+    // The last pointer position seen, and the surface it was over (null when none).
+    wl_surface* PointerSurface() const { return m_pointerSurface; }
+    int PointerX() const { return m_pointerX; }
+    int PointerY() const { return m_pointerY; }
+
+    // Called from the compositor's events.
+    void Capabilities(uint32_t capabilities);
+    void Keymap(uint32_t format, int fd, uint32_t size);
+    void KeyboardEnter(wl_surface* surface);
+    void KeyboardLeave(wl_surface* surface);
+    void Key(uint32_t key, bool down);
+    void Modifiers(uint32_t depressed, uint32_t latched, uint32_t locked, uint32_t group);
+    void PointerEnter(uint32_t serial, wl_surface* surface, double x, double y);
+    void PointerLeave(wl_surface* surface);
+    void PointerMotion(double x, double y);
+    void PointerButton(uint32_t button, bool down);
+    void TouchDown(wl_surface* surface, double x, double y);
+    void TouchUp();
+
+private:
+    void Send(wl_surface* surface, Event event);
+
+    wl_seat* m_seat;
+    InputSink& m_sink;
+    wl_keyboard* m_keyboard = nullptr;
+    wl_pointer* m_pointer = nullptr;
+    wl_touch* m_touch = nullptr;
+    xkb_context* m_xkb = nullptr;
+    xkb_keymap* m_keymap = nullptr;
+    xkb_state* m_state = nullptr;
+    wl_surface* m_keyboardSurface = nullptr;
+    wl_surface* m_pointerSurface = nullptr;
+    wl_surface* m_touchSurface = nullptr;
+    int m_pointerX = 0;
+    int m_pointerY = 0;
+    int m_touchX = 0;
+    int m_touchY = 0;
+};
+
+}  // namespace port::wayland
