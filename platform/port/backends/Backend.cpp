@@ -40,6 +40,8 @@ std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
         const char* env = std::getenv("VARNO_BACKEND");
         name = env ? env : "";
     }
+    if (name.empty() && std::getenv("WAYLAND_DISPLAY") && !std::getenv("DISPLAY"))
+        name = "wayland";
     if (name == "headless")
         return std::make_unique<HeadlessBackend>(HeadlessBackend::Options{});
     if (name == "wayland") {
