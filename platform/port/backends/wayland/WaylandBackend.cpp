@@ -199,6 +199,8 @@ void WaylandBackend::CursorPosition(int* x, int* y) {
 }
 
 void WaylandBackend::OutputChanged(uint32_t output) {
+    if (m_input)
+        m_input->RehidePointer();
     const std::vector<PlacedOutput> placed = Placed();
     int scale = 1;
     Monitor monitor;

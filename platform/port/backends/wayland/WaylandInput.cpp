@@ -182,10 +182,15 @@ void WaylandInput::Modifiers(uint32_t depressed, uint32_t latched, uint32_t lock
 
 void WaylandInput::PointerEnter(uint32_t serial, wl_surface* surface, double x, double y) {
     m_pointerSurface = surface;
-    if (m_sink.HidesPointer(surface))
-        wl_pointer_set_cursor(m_pointer, serial, nullptr, 0, 0);
+    m_enterSerial = serial;
+    RehidePointer();
     // Where the pointer came in is the first position the window hears of.
     PointerMotion(x, y);
+}
+
+void WaylandInput::RehidePointer() {
+    if (m_pointer && m_pointerSurface && m_sink.HidesPointer(m_pointerSurface))
+        wl_pointer_set_cursor(m_pointer, m_enterSerial, nullptr, 0, 0);
 }
 
 void WaylandInput::PointerLeave(wl_surface* surface) {

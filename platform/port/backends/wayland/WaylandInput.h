@@ -40,6 +40,10 @@ public:
     int PointerX() const { return m_pointerX; }
     int PointerY() const { return m_pointerY; }
 
+    // Hides the pointer again over the surface it is on, where that is ours to hide it
+    // over: a compositor may show its own image after a change of outputs.
+    void RehidePointer();
+
     // Called from the compositor's events.
     void Capabilities(uint32_t capabilities);
     void Keymap(uint32_t format, int fd, uint32_t size);
@@ -68,6 +72,7 @@ private:
     wl_surface* m_keyboardSurface = nullptr;
     wl_surface* m_pointerSurface = nullptr;
     wl_surface* m_touchSurface = nullptr;
+    uint32_t m_enterSerial = 0;
     int m_pointerX = 0;
     int m_pointerY = 0;
     int m_touchX = 0;
