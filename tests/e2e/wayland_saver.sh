@@ -1,0 +1,188 @@
+#!/usr/bin/env bash
+# End-to-end checks of the saver on a real Wayland compositor: sway, headless, drawing with
+# its software renderer, screenshots by grim, keys by wtype, the pointer by sway's own
+# cursor commands (a virtual pointer from wayland-test-pointer gives the seat one).
+#   wayland_saver.sh CASE VARNO WAYLAND_TEST_POINTER
+# sway refuses to run as root: as root the compositor and its clients run as nobody.
+set -uo pipefail
+case_name=$1 varno=$2 test_pointer=$3
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
+
+for tool in sway swaymsg grim wtype convert compare; do
+    command -v "$tool" >/dev/null || skip "$tool is not installed (script/bootstrap test installs it)"
+done
+
+# VARNO_KEEP_SHOTS names a folder to keep the screenshots in, passed or failed.
+cleanup_more() {
+    if [ -n "${VARNO_KEEP_SHOTS:-}" ]; then cp "$work"/*.png "$work/saver.err" "$VARNO_KEEP_SHOTS/" 2>/dev/null; fi
+    return 0
+}
+
+background='#336699'
+chmod 755 "$work"
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
+if [ "$(id -u)" -eq 0 ]; then
+    chown nobody:nogroup "$runtime"
+    as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+else
+    as_user() { "$@"; }
+fi
+# Where the saver keeps its setting, writable by the user it runs as.
+mkdir -m 777 "$work/config"
+
+cat >"$work/sway.conf" <<CONF
+output * bg $background solid_color
+xwayland disable
+CONF
+chmod 644 "$work/sway.conf"
+
+# The session's environment: no X display, only the compositor.
+unset DISPLAY VARNO_BACKEND
+export XDG_RUNTIME_DIR=$runtime HOME=$work
+export XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
+export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
+
+start_compositor() {
+    as_user sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
+    pids+=($!)
+    # sway names its own socket; its IPC socket comes once the display's is there.
+    local socket=
+    for _ in $(seq 100); do
+        SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)
+        socket=$(cd "$runtime" && ls wayland-? 2>/dev/null | head -n1)
+        [ -n "$SWAYSOCK" ] && [ -n "$socket" ] && break
+        sleep 0.1
+    done
+    [ -n "$SWAYSOCK" ] && [ -n "$socket" ] || fail "sway did not start: $(tail -n5 "$work/sway.log")"
+    export SWAYSOCK WAYLAND_DISPLAY=$socket
+    # A keyboard and a pointer for the seat, held for the whole test, as a desktop has them.
+    as_user wtype -k Shift_L -s 600000 >/dev/null 2>&1 &
+    pids+=($!)
+    as_user "$test_pointer" >"$work/pointer.out" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 50); do
+        grep -q ready "$work/pointer.out" && break
+        sleep 0.1
+    done
+    grep -q ready "$work/pointer.out" || fail "no virtual pointer: $(cat "$work/pointer.out")"
+}
+
+sway_command() { as_user swaymsg "$@" >/dev/null || fail "swaymsg $*"; }
+
+start_saver() {
+    as_user "$varno" "$@" >"$work/saver.out" 2>"$work/saver.err" &
+    saver=$!
+    pids+=("$saver")
+}
+
+# Captures one output into $work/NAME.png.
+shoot() {
+    rm -f "$work/$2.png"
+    as_user grim -o "$1" - >"$work/$2.png" 2>"$work/grim.err" || fail "grim -o $1: $(cat "$work/grim.err")"
+}
+
+# How many pixels of the image have the desktop's colour.
+background_pixels() {
+    convert "$1" -fill black +opaque "$background" -fill white -opaque "$background" \
+        -format '%[fx:int(mean*w*h+0.5)]' info:
+}
+
+# Whether any pixel of the image is other than black.
+lit() { [ "$(convert "$1" -format '%[fx:maxima.r+maxima.g+maxima.b > 0]' info:)" = 1 ]; }
+
+# Waits until every named output is covered (no desktop pixel), then until exactly one of
+# them shows something; fails after a few seconds. The lit one is in $lit_output.
+expect_covered() {
+    local covered=0 lit_count
+    for _ in $(seq 50); do
+        kill -0 "$saver" 2>/dev/null || fail "the saver ended: $(cat "$work/saver.err")"
+        covered=1 lit_count=0 lit_output=
+        for output in "$@"; do
+            shoot "$output" "$output"
+            if [ "$(background_pixels "$work/$output.png")" -ne 0 ]; then covered=0; break; fi
+            if lit "$work/$output.png"; then lit_count=$((lit_count + 1)) lit_output=$output; fi
+        done
+        [ "$covered" = 1 ] && [ "$lit_count" = 1 ] && return 0
+        sleep 0.1
+    done
+    [ "$covered" = 1 ] || fail "the desktop still shows on $output (covering $*)"
+    fail "the show is lit on $lit_count outputs, not one"
+}
+
+start_compositor
+sway_command create_output
+case $case_name in
+    two-outputs)
+        start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        [ "$lit_output" = HEADLESS-1 ] || fail "the show is on $lit_output, not the first output"
+        ;;
+    named-output)
+        VARNO_OUTPUT=HEADLESS-2 start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        [ "$lit_output" = HEADLESS-2 ] || fail "the show is on $lit_output, not the one VARNO_OUTPUT names"
+        ;;
+    key)
+        start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        as_user wtype x
+        expect_exit_of "$saver" 5 "$work/saver.err"
+        ;;
+    pointer-move | click)
+        start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        # The pointer starts where it is; the saver notes that place and only then goes
+        # when it leaves it.
+        expect_running_of "$saver" 1 "$work/saver.err"
+        if [ "$case_name" = click ]; then
+            sway_command seat - cursor press button1
+            sway_command seat - cursor release button1
+        else
+            sway_command seat - cursor move 40 30
+        fi
+        expect_exit_of "$saver" 5 "$work/saver.err"
+        ;;
+    output-added)
+        start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        sway_command create_output
+        expect_covered HEADLESS-1 HEADLESS-2 HEADLESS-3
+        sway_command output HEADLESS-2 disable
+        expect_covered HEADLESS-1 HEADLESS-3
+        as_user wtype x
+        expect_exit_of "$saver" 5 "$work/saver.err"
+        ;;
+    scale-2)
+        sway_command output HEADLESS-1 scale 2
+        start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        [ "$lit_output" = HEADLESS-1 ] || fail "the show is on $lit_output"
+        # Halving by sampling and doubling again changes nothing only where every 2x2
+        # block is one colour.
+        convert "$work/HEADLESS-1.png" -sample 50% -sample 200% "$work/blocks.png"
+        differing=$(compare -metric AE "$work/HEADLESS-1.png" "$work/blocks.png" null: 2>&1)
+        [ "$differing" = 0 ] || fail "$differing pixels break the 2x2 blocks"
+        ;;
+    settings)
+        start_saver c
+        for _ in $(seq 50); do
+            shoot HEADLESS-1 settings
+            [ "$(background_pixels "$work/settings.png")" -lt $((1280 * 720 - 20000)) ] && break
+            sleep 0.1
+        done
+        [ "$(background_pixels "$work/settings.png")" -lt $((1280 * 720 - 20000)) ] ||
+            fail "no dialog on the desktop: $(cat "$work/saver.err")"
+        as_user wtype -k Escape
+        expect_exit_of "$saver" 5 "$work/saver.err"
+        ;;
+    preview)
+        start_saver p 12345
+        expect_status_of "$saver" 5 2 "$work/saver.err"
+        [ "$(wc -l <"$work/saver.err")" = 1 ] || fail "not one line: $(cat "$work/saver.err")"
+        ;;
+    *)
+        fail "unknown case"
+        ;;
+esac
+echo "PASS: $case_name"
