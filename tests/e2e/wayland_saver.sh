@@ -8,7 +8,7 @@ set -uo pipefail
 case_name=$1 varno=$2 test_pointer=$3
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-for tool in sway swaymsg grim wtype convert compare; do
+for tool in sway swaymsg swayidle grim wtype convert compare; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (script/bootstrap test installs it)"
 done
 
@@ -142,6 +142,19 @@ case $case_name in
             sway_command seat - cursor move 40 30
         fi
         expect_exit_of "$saver" 5 "$work/saver.err"
+        ;;
+    idle-daemon)
+        # The Wayland way to a screen saver: an idle daemon starts the show, input ends it.
+        # The daemon's command runs as the session's user, who writes only in its own places.
+        mkdir -m 777 "$work/idle"
+        as_user swayidle -w timeout 1 "exec '$varno' s 2>'$work/idle/saver.err'" >"$work/swayidle.log" 2>&1 &
+        idle=$!
+        pids+=("$idle")
+        saver=$(wait_program_below "$idle" "$varno") || fail "swayidle did not start the show: $(cat "$work/swayidle.log")"
+        expect_covered HEADLESS-1 HEADLESS-2
+        as_user wtype x
+        expect_gone "$saver" 5
+        [ ! -s "$work/idle/saver.err" ] || fail "the show said: $(cat "$work/idle/saver.err")"
         ;;
     output-added)
         start_saver s
