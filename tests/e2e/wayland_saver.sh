@@ -166,10 +166,16 @@ case $case_name in
         as_user wtype x
         expect_exit_of "$saver" 5 "$work/saver.err"
         ;;
-    scale-2)
-        sway_command output HEADLESS-1 scale 2
+    scale-2 | scale-change)
+        [ "$case_name" = scale-2 ] && sway_command output HEADLESS-1 scale 2
         start_saver s
         expect_covered HEADLESS-1 HEADLESS-2
+        if [ "$case_name" = scale-change ]; then
+            # The show follows its output's new scale, at the output's new logical size.
+            sway_command output HEADLESS-1 scale 2
+            sleep 0.5
+            expect_covered HEADLESS-1 HEADLESS-2
+        fi
         [ "$lit_output" = HEADLESS-1 ] || fail "the show is on $lit_output"
         # Halving by sampling and doubling again changes nothing only where every 2x2
         # block is one colour.
