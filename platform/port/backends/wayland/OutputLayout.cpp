@@ -1,12 +1,14 @@
 #include "OutputLayout.h"
 
+#include "DisplayScale.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace port::wayland {
 namespace {
 
-Monitor LogicalSize(const OutputState& output) {
-    const int scale = std::max(output.scale, 1);
+Monitor LogicalSize(const OutputState& output, int scale) {
     const bool turned = (output.transform & 1) != 0;
     Monitor monitor;
     monitor.width = std::max((turned ? output.physicalHeight : output.physicalWidth) / scale, 1);
@@ -15,6 +17,22 @@ Monitor LogicalSize(const OutputState& output) {
 }
 
 }  // namespace
+
+double ScaleFactorOf(const OutputState& output) {
+    const int physical = (output.transform & 1) ? output.physicalHeight : output.physicalWidth;
+    if (output.logicalWidth <= 0 || physical <= 0)
+        return std::max(output.scale, 1);
+    const double factor = double(physical) / output.logicalWidth;
+    // A logical size rounded to whole pixels leaves a whole scale a hair off.
+    const double whole = std::round(factor);
+    return std::fabs(factor - whole) < 0.01 && whole >= 1 ? whole : factor;
+}
+
+int WholeScaleOf(double factor) {
+    if (factor == std::round(factor))
+        return std::max(static_cast<int>(factor), 1);
+    return display_scale::ForDpi(factor * display_scale::kStandardDpi);
+}
 
 bool HasOutputNamed(const std::vector<OutputState>& outputs, const std::string& name) {
     return std::any_of(outputs.begin(), outputs.end(),
@@ -40,13 +58,17 @@ std::vector<PlacedOutput> PlaceOutputs(const std::vector<OutputState>& outputs, 
     if (primary < 0)
         return placed;
     const OutputState& origin = outputs[primary];
+    // The compositor's layout in the primary monitor's logical pixels.
+    const double originFactor = ScaleFactorOf(origin);
+    const double toProgram = originFactor / WholeScaleOf(originFactor);
     auto place = [&](const OutputState& output, bool isPrimary) {
         PlacedOutput entry;
         entry.id = output.id;
-        entry.scale = std::max(output.scale, 1);
-        entry.monitor = LogicalSize(output);
-        entry.monitor.x = output.x - origin.x;
-        entry.monitor.y = output.y - origin.y;
+        entry.factor = ScaleFactorOf(output);
+        entry.scale = WholeScaleOf(entry.factor);
+        entry.monitor = LogicalSize(output, entry.scale);
+        entry.monitor.x = static_cast<int>(std::lround((output.x - origin.x) * toProgram));
+        entry.monitor.y = static_cast<int>(std::lround((output.y - origin.y) * toProgram));
         entry.monitor.primary = isPrimary;
         placed.push_back(entry);
     };

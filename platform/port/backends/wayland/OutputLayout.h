@@ -5,6 +5,8 @@
 // top-left corner at the program's origin. Each output shows the program's logical pixels
 // in whole-number blocks of its own scale, so a monitor's logical size is its mode divided
 // by that scale, and the compositor's layout (in the same logical units) places the others.
+// An output of a fractional scale (1.5) is drawn pixel for pixel at the whole-number scale
+// of the shared rule (1), its surface sized by the compositor's logical units.
 #pragma once
 
 #include "backends/Backend.h"
@@ -23,16 +25,26 @@ struct OutputState {
     int y = 0;
     int physicalWidth = 0;  // its current mode, before any rotation
     int physicalHeight = 0;
-    int scale = 1;
+    int scale = 1;         // wl_output's whole-number scale
+    int logicalWidth = 0;  // its size in the compositor's logical pixels, where told (xdg-output)
+    int logicalHeight = 0;
     int transform = 0;   // wl_output's transform: odd values turn it a quarter
     bool ready = false;  // the compositor has described it completely once
 };
 
 struct PlacedOutput {
     uint32_t id = 0;
-    int scale = 1;
+    int scale = 1;        // the program's logical pixel is scale×scale of the output's
+    double factor = 1.0;  // the output's physical pixels per compositor logical pixel
     Monitor monitor;
+
+    bool Fractional() const { return factor != double(scale); }
 };
+
+// The output's physical pixels per logical pixel, and the whole-number scale of the shared
+// rule for it.
+double ScaleFactorOf(const OutputState& output);
+int WholeScaleOf(double factor);
 
 bool HasOutputNamed(const std::vector<OutputState>& outputs, const std::string& name);
 

@@ -1,10 +1,14 @@
 #include "ShellSurface.h"
 
 #include "WaylandGlobals.h"
+#include "viewporter-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
 #include <wayland-client.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace port::wayland {
 namespace {
@@ -44,7 +48,7 @@ const xdg_toplevel_listener kToplevelListener = {OnToplevelConfigure, OnToplevel
 
 }  // namespace
 
-ShellSurface::ShellSurface(WaylandGlobals& globals, int scale, Surface* pixels, Handlers handlers)
+ShellSurface::ShellSurface(WaylandGlobals& globals, Scale scale, Surface* pixels, Handlers handlers)
     : m_scale(scale), m_handlers(std::move(handlers)) {
     m_surface = wl_compositor_create_surface(globals.Compositor());
     m_presenter = std::make_unique<SurfacePresenter>(globals.Shm(), m_surface, pixels);
@@ -52,6 +56,8 @@ ShellSurface::ShellSurface(WaylandGlobals& globals, int scale, Surface* pixels, 
 
 ShellSurface::~ShellSurface() {
     m_presenter.reset();
+    if (m_viewport)
+        wp_viewport_destroy(m_viewport);
     if (m_layer)
         zwlr_layer_surface_v1_destroy(m_layer);
     if (m_toplevel)
@@ -62,9 +68,12 @@ ShellSurface::~ShellSurface() {
 }
 
 std::unique_ptr<ShellSurface> ShellSurface::CreateFullScreen(WaylandGlobals& globals, wl_output* output,
-                                                             int scale, Surface* pixels, Handlers handlers) {
+                                                             Scale scale, Surface* pixels,
+                                                             Handlers handlers) {
     std::unique_ptr<ShellSurface> shell(new ShellSurface(globals, scale, pixels, std::move(handlers)));
     shell->m_fullScreen = true;
+    if (globals.Viewporter())
+        shell->m_viewport = wp_viewporter_get_viewport(globals.Viewporter(), shell->m_surface);
     if (globals.LayerShell() ? shell->MakeLayer(globals, output)
                              : shell->MakeToplevel(globals, NativeWindowSpec{}, output))
         return shell;
@@ -74,7 +83,8 @@ std::unique_ptr<ShellSurface> ShellSurface::CreateFullScreen(WaylandGlobals& glo
 std::unique_ptr<ShellSurface> ShellSurface::CreateToplevel(WaylandGlobals& globals,
                                                            const NativeWindowSpec& spec, int scale,
                                                            Surface* pixels, Handlers handlers) {
-    std::unique_ptr<ShellSurface> shell(new ShellSurface(globals, scale, pixels, std::move(handlers)));
+    std::unique_ptr<ShellSurface> shell(
+        new ShellSurface(globals, Scale{scale, double(scale)}, pixels, std::move(handlers)));
     if (globals.WmBase() && shell->MakeToplevel(globals, spec, nullptr))
         return shell;
     return nullptr;
@@ -122,12 +132,18 @@ void ShellSurface::SetTitle(const std::string& title) {
         xdg_toplevel_set_title(m_toplevel, title.c_str());
 }
 
-void ShellSurface::SetScale(int scale) {
-    if (scale == m_scale)
+void ShellSurface::SetScale(Scale scale) {
+    if (scale.whole == m_scale.whole && scale.factor == m_scale.factor)
         return;
     m_scale = scale;
     if (m_acknowledged)
-        m_presenter->Configured(m_scale);
+        Acknowledged();
+}
+
+void ShellSurface::ToPixels(double x, double y, int* pixelX, int* pixelY) const {
+    const double toPixels = Fractional() ? m_scale.factor / m_scale.whole : 1.0;
+    *pixelX = static_cast<int>(std::floor(x * toPixels));
+    *pixelY = static_cast<int>(std::floor(y * toPixels));
 }
 
 void ShellSurface::LayerConfigure(uint32_t serial, int width, int height) {
@@ -149,10 +165,28 @@ void ShellSurface::XdgConfigure(uint32_t serial) {
 
 void ShellSurface::Acknowledged() {
     m_acknowledged = true;
+    if (Fractional() && m_configuredWidth > 0 && m_configuredHeight > 0) {
+        ConfigureFractional();
+        return;
+    }
+    if (m_viewport)
+        wp_viewport_set_destination(m_viewport, -1, -1);
     // Only a full-screen window follows the compositor's size; a dialog keeps its own.
     if (m_fullScreen && m_handlers.configured)
         m_handlers.configured(m_configuredWidth, m_configuredHeight);
-    m_presenter->Configured(m_scale);
+    m_presenter->Configured({m_scale.whole, m_scale.whole, 0, 0});
+}
+
+// The buffer has the output's pixels under the surface; the program, those divided by the
+// whole-number scale.
+void ShellSurface::ConfigureFractional() {
+    const int bufferWidth = static_cast<int>(std::lround(m_configuredWidth * m_scale.factor));
+    const int bufferHeight = static_cast<int>(std::lround(m_configuredHeight * m_scale.factor));
+    wp_viewport_set_destination(m_viewport, m_configuredWidth, m_configuredHeight);
+    if (m_handlers.configured)
+        m_handlers.configured(std::max(bufferWidth / m_scale.whole, 1),
+                              std::max(bufferHeight / m_scale.whole, 1));
+    m_presenter->Configured({m_scale.whole, 1, bufferWidth, bufferHeight});
 }
 
 void ShellSurface::Closed() {

@@ -4,6 +4,10 @@
 // surface in the overlay layer anchored to all four edges that takes the keyboard for
 // itself; elsewhere as an xdg-shell toplevel made full screen on that output. Any other
 // window (dialogs, message boxes) is an ordinary xdg-shell toplevel of a fixed size.
+//
+// A full-screen surface on an output of a fractional scale gets a buffer of the output's
+// own pixels, shown one to one at the compositor's logical size (a viewport), so the
+// show's whole-number blocks stay crisp instead of being resampled by the compositor.
 #pragma once
 
 #include "SurfacePresenter.h"
@@ -15,6 +19,7 @@
 
 struct wl_output;
 struct wl_surface;
+struct wp_viewport;
 struct xdg_surface;
 struct xdg_toplevel;
 struct zwlr_layer_surface_v1;
@@ -26,15 +31,22 @@ class WaylandGlobals;
 class ShellSurface {
 public:
     struct Handlers {
-        // The compositor's size for the surface, in logical pixels (0 where it leaves it to us).
+        // The compositor's size for the surface in the program's pixels (0: ours to choose).
         std::function<void(int width, int height)> configured;
         // The user or the compositor closed it (the close box; for a layer surface, its output went).
         std::function<void()> closed;
     };
 
+    // How the output shows the program's pixels: `whole` physical pixels a side each, the
+    // output having `factor` physical pixels per logical one.
+    struct Scale {
+        int whole = 1;
+        double factor = 1.0;
+    };
+
     // Covers `output` (null: one the compositor picks); null when nothing can.
     static std::unique_ptr<ShellSurface> CreateFullScreen(WaylandGlobals& globals, wl_output* output,
-                                                          int scale, Surface* pixels, Handlers handlers);
+                                                          Scale scale, Surface* pixels, Handlers handlers);
     static std::unique_ptr<ShellSurface> CreateToplevel(WaylandGlobals& globals, const NativeWindowSpec& spec,
                                                         int scale, Surface* pixels, Handlers handlers);
     ~ShellSurface();
@@ -45,7 +57,9 @@ public:
     SurfacePresenter& Presenter() { return *m_presenter; }
     bool IsFullScreen() const { return m_fullScreen; }
     void SetTitle(const std::string& title);
-    void SetScale(int scale);
+    void SetScale(Scale scale);
+    // A position on the surface, in the compositor's logical pixels, as the window's pixel.
+    void ToPixels(double x, double y, int* pixelX, int* pixelY) const;
 
     // Called from the compositor's events.
     void LayerConfigure(uint32_t serial, int width, int height);
@@ -54,10 +68,12 @@ public:
     void Closed();
 
 private:
-    ShellSurface(WaylandGlobals& globals, int scale, Surface* pixels, Handlers handlers);
+    ShellSurface(WaylandGlobals& globals, Scale scale, Surface* pixels, Handlers handlers);
+    bool Fractional() const { return m_viewport != nullptr && m_scale.factor != double(m_scale.whole); }
     bool MakeLayer(WaylandGlobals& globals, wl_output* output);
     bool MakeToplevel(WaylandGlobals& globals, const NativeWindowSpec& spec, wl_output* fullScreenOn);
     void Acknowledged();
+    void ConfigureFractional();
 
     wl_surface* m_surface = nullptr;
     zwlr_layer_surface_v1* m_layer = nullptr;
@@ -65,7 +81,8 @@ private:
     xdg_toplevel* m_toplevel = nullptr;
     bool m_fullScreen = false;
     bool m_acknowledged = false;
-    int m_scale = 1;
+    Scale m_scale;
+    wp_viewport* m_viewport = nullptr;
     int m_configuredWidth = 0;
     int m_configuredHeight = 0;
     Handlers m_handlers;

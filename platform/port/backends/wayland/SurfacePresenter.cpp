@@ -2,6 +2,8 @@
 
 #include <wayland-client.h>
 
+#include <algorithm>
+
 namespace port::wayland {
 namespace {
 
@@ -24,9 +26,9 @@ SurfacePresenter::~SurfacePresenter() {
     pixman_region32_fini(&m_pending);
 }
 
-void SurfacePresenter::Configured(int scale) {
-    if (!m_configured || scale != m_scale) {
-        m_scale = scale;
+void SurfacePresenter::Configured(const Geometry& geometry) {
+    if (!m_configured || !(geometry == m_geometry)) {
+        m_geometry = geometry;
         m_configured = true;
         m_slots.reset();
         RepaintAll();
@@ -78,8 +80,10 @@ void SurfacePresenter::BufferReleased(int slot) {
 
 // Both buffers are the window's size in physical pixels; a new size or scale replaces them.
 bool SurfacePresenter::EnsureBuffers() {
-    const int width = m_pixels->Width() * m_scale;
-    const int height = m_pixels->Height() * m_scale;
+    const int width =
+        m_geometry.bufferWidth > 0 ? m_geometry.bufferWidth : m_pixels->Width() * m_geometry.block;
+    const int height =
+        m_geometry.bufferHeight > 0 ? m_geometry.bufferHeight : m_pixels->Height() * m_geometry.block;
     if (m_slots && m_buffers[0] && m_buffers[0]->Width() == width && m_buffers[0]->Height() == height)
         return true;
     for (int i = 0; i < kBuffers; ++i) {
@@ -106,31 +110,34 @@ void SurfacePresenter::Submit() {
     m_slots->Refreshed(slot);
 
     wl_surface_attach(m_surface, buffer.Handle(), 0, 0);
-    wl_surface_set_buffer_scale(m_surface, m_scale);
+    wl_surface_set_buffer_scale(m_surface, m_geometry.bufferScale);
+    const int s = m_geometry.block;
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(&m_pending, &count);
     for (int i = 0; i < count; ++i)
-        wl_surface_damage_buffer(m_surface, boxes[i].x1 * m_scale, boxes[i].y1 * m_scale,
-                                 (boxes[i].x2 - boxes[i].x1) * m_scale,
-                                 (boxes[i].y2 - boxes[i].y1) * m_scale);
+        wl_surface_damage_buffer(m_surface, boxes[i].x1 * s, boxes[i].y1 * s, (boxes[i].x2 - boxes[i].x1) * s,
+                                 (boxes[i].y2 - boxes[i].y1) * s);
     pixman_region32_clear(&m_pending);
     m_frame = wl_surface_frame(m_surface);
     wl_callback_add_listener(m_frame, &kFrameListener, this);
     wl_surface_commit(m_surface);
 }
 
-// Every logical pixel becomes a scale×scale block of physical pixels.
+// Every logical pixel becomes a block×block square of physical pixels; what of the buffer
+// the blocks do not reach (a size that is no multiple of the block) stays black.
 void SurfacePresenter::CopyScaled(ShmBuffer& buffer, const pixman_region32_t* region) {
-    const int s = m_scale;
+    const int s = m_geometry.block;
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(const_cast<pixman_region32_t*>(region), &count);
     for (int i = 0; i < count; ++i) {
         const pixman_box32_t& box = boxes[i];
-        for (int y = box.y1; y < box.y2; ++y) {
+        const int x2 = std::min<int>(box.x2, buffer.Width() / s);
+        const int y2 = std::min<int>(box.y2, buffer.Height() / s);
+        for (int y = box.y1; y < y2; ++y) {
             const uint32_t* source = m_pixels->Row(y);
             for (int dy = 0; dy < s; ++dy) {
                 uint32_t* target = buffer.Row(y * s + dy);
-                for (int x = box.x1; x < box.x2; ++x)
+                for (int x = box.x1; x < x2; ++x)
                     for (int dx = 0; dx < s; ++dx)
                         target[x * s + dx] = source[x];
             }

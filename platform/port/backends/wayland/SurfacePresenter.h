@@ -31,9 +31,20 @@ public:
     SurfacePresenter(const SurfacePresenter&) = delete;
     SurfacePresenter& operator=(const SurfacePresenter&) = delete;
 
+    // How the window's pixels become the buffer's: each a `block`×`block` square, in a
+    // buffer the compositor reads at `bufferScale`, of the given size (0: the pixels' size
+    // times `block`).
+    struct Geometry {
+        int block = 1;
+        int bufferScale = 1;
+        int bufferWidth = 0;
+        int bufferHeight = 0;
+        bool operator==(const Geometry&) const = default;
+    };
+
     // The compositor has acknowledged the surface's role: frames may go out, the first one
-    // whole, at `scale` physical pixels a side per logical pixel.
-    void Configured(int scale);
+    // whole, in this geometry.
+    void Configured(const Geometry& geometry);
     // The window's pixels were replaced (a new size); the next frame shows them whole.
     void Rebind(Surface* pixels);
     // Takes what changed on the pixels and shows it at the next frame.
@@ -52,7 +63,7 @@ private:
     wl_shm* m_shm;
     wl_surface* m_surface;
     Surface* m_pixels;
-    int m_scale = 1;
+    Geometry m_geometry;
     bool m_configured = false;
     wl_callback* m_frame = nullptr;
     // What changed since the last frame, in logical pixels: the next frame's damage.

@@ -9,6 +9,7 @@
 #include <wayland-client.h>
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -116,7 +117,8 @@ void WaylandBackend::MapFullScreen(NativeWindow id, Window& window) {
     handlers.closed = [this, id] { m_windows.at(id).closed = true; };
     window.shell =
         ShellSurface::CreateFullScreen(*m_globals, m_globals->Outputs().Find(window.output),
-                                       placed[under].scale, window.pixels.get(), std::move(handlers));
+                                       ShellSurface::Scale{placed[under].scale, placed[under].factor},
+                                       window.pixels.get(), std::move(handlers));
 }
 
 // A full-screen window takes the size the compositor gives it; the program hears of it.
@@ -202,11 +204,11 @@ void WaylandBackend::OutputChanged(uint32_t output) {
     if (m_input)
         m_input->RehidePointer();
     const std::vector<PlacedOutput> placed = Placed();
-    int scale = 1;
+    ShellSurface::Scale scale;
     Monitor monitor;
     for (const PlacedOutput& entry : placed)
         if (entry.id == output) {
-            scale = entry.scale;
+            scale = {entry.scale, entry.factor};
             monitor = entry.monitor;
         }
     bool covered = false;
@@ -298,6 +300,16 @@ void WaylandBackend::Deliver(wl_surface* surface, Event& event) {
         event.y = m_cursorY - show.spec.y;
     }
     Push(event);
+}
+
+void WaylandBackend::ToWindow(wl_surface* surface, double x, double y, int* windowX, int* windowY) {
+    auto it = WindowOf(surface);
+    if (it != m_windows.end()) {
+        it->second.shell->ToPixels(x, y, windowX, windowY);
+    } else {
+        *windowX = static_cast<int>(std::floor(x));
+        *windowY = static_cast<int>(std::floor(y));
+    }
 }
 
 bool WaylandBackend::HidesPointer(wl_surface* surface) {

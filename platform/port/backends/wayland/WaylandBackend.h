@@ -81,6 +81,7 @@ private:
 
     void Deliver(wl_surface* surface, Event& event) override;
     bool HidesPointer(wl_surface* surface) override;
+    void ToWindow(wl_surface* surface, double x, double y, int* windowX, int* windowY) override;
     std::map<NativeWindow, Window>::iterator WindowOf(wl_surface* surface);
 
     std::unique_ptr<WaylandGlobals> m_globals;

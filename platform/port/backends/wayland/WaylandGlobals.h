@@ -17,6 +17,7 @@ struct wl_display;
 struct wl_registry;
 struct wl_seat;
 struct wl_shm;
+struct wp_viewporter;
 struct xdg_wm_base;
 struct zwlr_layer_shell_v1;
 
@@ -37,6 +38,8 @@ public:
     xdg_wm_base* WmBase() const { return m_wmBase; }
     // Null where the compositor does not offer layer-shell.
     zwlr_layer_shell_v1* LayerShell() const { return m_layerShell; }
+    // Null where the compositor cannot show a buffer at a size of our choosing.
+    wp_viewporter* Viewporter() const { return m_viewporter; }
     WaylandOutputs& Outputs() { return *m_outputs; }
 
     // Called when an output goes away, after it has left the list.
@@ -55,6 +58,7 @@ private:
     wl_seat* m_seat = nullptr;
     xdg_wm_base* m_wmBase = nullptr;
     zwlr_layer_shell_v1* m_layerShell = nullptr;
+    wp_viewporter* m_viewporter = nullptr;
     // Let go of before the connection closes.
     std::unique_ptr<WaylandOutputs> m_outputs = std::make_unique<WaylandOutputs>();
     std::function<void(uint32_t)> m_outputRemoved;

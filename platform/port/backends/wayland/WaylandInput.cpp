@@ -199,8 +199,8 @@ void WaylandInput::PointerLeave(wl_surface* surface) {
 }
 
 void WaylandInput::PointerMotion(double x, double y) {
-    m_pointerX = static_cast<int>(std::floor(x));
-    m_pointerY = static_cast<int>(std::floor(y));
+    if (m_pointerSurface)
+        m_sink.ToWindow(m_pointerSurface, x, y, &m_pointerX, &m_pointerY);
     Event event;
     event.type = EventType::MouseMove;
     event.x = m_pointerX;
@@ -220,8 +220,7 @@ void WaylandInput::PointerButton(uint32_t button, bool down) {
 // A touch is a press of the first button where the finger is.
 void WaylandInput::TouchDown(wl_surface* surface, double x, double y) {
     m_touchSurface = surface;
-    m_touchX = static_cast<int>(std::floor(x));
-    m_touchY = static_cast<int>(std::floor(y));
+    m_sink.ToWindow(surface, x, y, &m_touchX, &m_touchY);
     Event event;
     event.type = EventType::ButtonDown;
     event.button = 1;

@@ -1,8 +1,8 @@
 // The seat's keyboard, pointer and touch screen, as the port's input events.
 //
 // Keys are read through the compositor's keymap (xkbcommon) and named by virtual-key code;
-// pointer and touch positions are in the surface's logical pixels, which are the program's
-// window coordinates. Over a full-screen surface the pointer is hidden.
+// pointer and touch positions are given in the window's pixels. Over a full-screen surface
+// the pointer is hidden.
 #pragma once
 
 #include "backends/Backend.h"
@@ -26,6 +26,8 @@ public:
     // `event` happened on `surface` (its window is for the sink to fill in).
     virtual void Deliver(wl_surface* surface, Event& event) = 0;
     virtual bool HidesPointer(wl_surface* surface) = 0;
+    // A position on the surface (the compositor's logical pixels) in its window's pixels.
+    virtual void ToWindow(wl_surface* surface, double x, double y, int* windowX, int* windowY) = 0;
 };
 
 class WaylandInput {

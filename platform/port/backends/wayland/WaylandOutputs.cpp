@@ -66,7 +66,11 @@ void OnXdgPosition(void* data, zxdg_output_v1*, int32_t x, int32_t y) {
     entry->state.y = y;
 }
 
-void OnXdgSize(void*, zxdg_output_v1*, int32_t, int32_t) {}
+void OnXdgSize(void* data, zxdg_output_v1*, int32_t width, int32_t height) {
+    auto* entry = static_cast<Entry*>(data);
+    entry->state.logicalWidth = width;
+    entry->state.logicalHeight = height;
+}
 
 // Before xdg-output's version 3 its own done event closes its description.
 void OnXdgDone(void* data, zxdg_output_v1* xdg) {
