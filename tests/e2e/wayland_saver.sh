@@ -85,7 +85,7 @@ shoot() {
 # How many pixels of the image have the desktop's colour.
 background_pixels() {
     convert "$1" -fill black +opaque "$background" -fill white -opaque "$background" \
-        -format '%[fx:int(mean*w*h+0.5)]' info:
+        -precision 16 -format '%[fx:int(mean*w*h+0.5)]' info:
 }
 
 # Whether any pixel of the image is other than black.
@@ -182,6 +182,22 @@ case $case_name in
         convert "$work/HEADLESS-1.png" -sample 50% -sample 200% "$work/blocks.png"
         differing=$(compare -metric AE "$work/HEADLESS-1.png" "$work/blocks.png" null: 2>&1)
         [ "$differing" = 0 ] || fail "$differing pixels break the 2x2 blocks"
+        ;;
+    scale-fractional)
+        # At 1.5 the whole-number scale is 1: the show's pixels are the output's, one to one,
+        # not resampled by the compositor into colours the show never drew.
+        sway_command output HEADLESS-1 mode 1920x1080 scale 1.5
+        start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        [ "$lit_output" = HEADLESS-1 ] || fail "the show is on $lit_output"
+        # The emblem's lines are pure green: resampling would leave darker greens beside them.
+        read -r lime dim < <(convert "$work/HEADLESS-1.png" -alpha off -format %c histogram:info:- |
+            awk '{ n = $1 + 0; c = $3 }
+                 c == "#00FF00" { lime += n }
+                 c ~ /^#00[0-9A-F][0-9A-F]00$/ && c != "#00FF00" && c != "#000000" { dim += n }
+                 END { printf "%d %d\n", lime, dim }')
+        [ "$lime" -gt 0 ] || fail "no emblem on the show's output"
+        [ "$dim" = 0 ] || fail "$dim pixels of the emblem's green were resampled"
         ;;
     settings)
         start_saver c

@@ -66,6 +66,44 @@ TEST(OutputLayoutTest, MonitorsAreLogicalWithThePrimaryAtTheOrigin) {
     EXPECT_EQ(placed[1].scale, 2);
 }
 
+// The compositor's logical size (xdg-output) tells a fractional scale that wl_output
+// rounds up; the program's own scale is the whole-number one of the shared rule.
+TEST(OutputLayoutTest, FractionalScalesDrawAtTheWholeNumberBelow) {
+    struct Case {
+        int physicalWidth, logicalWidth, outputScale;
+        double factor;
+        int whole;
+        int monitorWidth;
+    } cases[] = {
+        {1920, 1280, 2, 1.5, 1, 1920},
+        {2560, 1280, 2, 2.0, 2, 1280},
+        {1280, 853, 2, 1280.0 / 853, 1, 1280},  // a logical size rounded to whole pixels
+        {3840, 1536, 3, 2.5, 2, 1920},
+        {1920, 0, 1, 1.0, 1, 1920},  // no xdg-output: wl_output's scale
+        {2560, 0, 2, 2.0, 2, 1280},
+    };
+    for (const Case& c : cases) {
+        OutputState output = Output(1, "A", 0, 0, c.physicalWidth, 1080, c.outputScale);
+        output.logicalWidth = c.logicalWidth;
+        const std::vector<PlacedOutput> placed = PlaceOutputs({output}, "");
+        ASSERT_EQ(placed.size(), 1u);
+        EXPECT_DOUBLE_EQ(placed[0].factor, c.factor) << c.physicalWidth << "/" << c.logicalWidth;
+        EXPECT_EQ(placed[0].scale, c.whole) << c.physicalWidth << "/" << c.logicalWidth;
+        EXPECT_EQ(placed[0].monitor.width, c.monitorWidth) << c.physicalWidth << "/" << c.logicalWidth;
+    }
+}
+
+// Beside a primary output drawn at 1.5, the compositor's layout is stretched to the
+// program's pixels, so that neighbours stay neighbours.
+TEST(OutputLayoutTest, NeighboursOfAFractionalPrimaryStayAdjacent) {
+    OutputState primary = Output(1, "A", 0, 0, 1920, 1080, 2);
+    primary.logicalWidth = 1280;
+    const std::vector<PlacedOutput> placed = PlaceOutputs({primary, Output(2, "B", 1280, 0, 1024, 768)}, "");
+    ASSERT_EQ(placed.size(), 2u);
+    EXPECT_EQ(placed[0].monitor.width, 1920);
+    EXPECT_EQ(placed[1].monitor.x, 1920);
+}
+
 TEST(OutputLayoutTest, AQuarterTurnSwapsTheSides) {
     OutputState turned = Output(1, "A", 0, 0, 1920, 1080);
     turned.transform = 1;  // 90 degrees
