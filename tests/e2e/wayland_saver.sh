@@ -118,6 +118,14 @@ case $case_name in
         expect_covered HEADLESS-1 HEADLESS-2
         [ "$lit_output" = HEADLESS-1 ] || fail "the show is on $lit_output, not the first output"
         ;;
+    no-layer-shell)
+        # Without layer-shell each output gets a full-screen window instead, as keen on keys.
+        VARNO_NO_LAYER_SHELL=1 start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        [ "$lit_output" = HEADLESS-1 ] || fail "the show is on $lit_output, not the first output"
+        as_user wtype x
+        expect_exit_of "$saver" 5 "$work/saver.err"
+        ;;
     named-output)
         VARNO_OUTPUT=HEADLESS-2 start_saver s
         expect_covered HEADLESS-1 HEADLESS-2

@@ -8,6 +8,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 namespace port::wayland {
@@ -97,7 +98,9 @@ void WaylandGlobals::Global(uint32_t name, const char* interface, uint32_t versi
     } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0) {
         m_wmBase = Bind<xdg_wm_base>(m_registry, name, &xdg_wm_base_interface, version, 2);
         xdg_wm_base_add_listener(m_wmBase, &kWmBaseListener, nullptr);
-    } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0) {
+    } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0 &&
+               !std::getenv("VARNO_NO_LAYER_SHELL")) {
+        // VARNO_NO_LAYER_SHELL=1 tries the full-screen windows of compositors without it.
         m_layerShell =
             Bind<zwlr_layer_shell_v1>(m_registry, name, &zwlr_layer_shell_v1_interface, version, 4);
     } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
