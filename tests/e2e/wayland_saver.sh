@@ -207,17 +207,37 @@ case $case_name in
         [ "$lime" -gt 0 ] || fail "no emblem on the show's output"
         [ "$dim" = 0 ] || fail "$dim pixels of the emblem's green were resampled"
         ;;
-    settings)
+    settings | message-box)
+        # A setting that cannot be stored (the settings folder is a file) is reported in a
+        # message box, a second window.
+        [ "$case_name" = message-box ] && : >"$work/config/Talbek Reredivid" && chmod 444 "$work/config/Talbek Reredivid"
         start_saver c
+        dialog_shown() { [ "$(background_pixels "$work/$1.png")" -lt $((1280 * 720 - 5000)) ]; }
         for _ in $(seq 50); do
             shoot HEADLESS-1 settings
-            [ "$(background_pixels "$work/settings.png")" -lt $((1280 * 720 - 20000)) ] && break
+            dialog_shown settings && break
             sleep 0.1
         done
-        [ "$(background_pixels "$work/settings.png")" -lt $((1280 * 720 - 20000)) ] ||
-            fail "no dialog on the desktop: $(cat "$work/saver.err")"
-        as_user wtype -k Escape
-        expect_exit_of "$saver" 5 "$work/saver.err"
+        dialog_shown settings || fail "no dialog on the desktop: $(cat "$work/saver.err")"
+        as_user wtype -k space -k Return  # the check box has the keyboard: Sound off, then OK
+        if [ "$case_name" = settings ]; then
+            expect_exit_of "$saver" 5 "$work/saver.err"
+            grep -qx "Use Sound=dword:00000000" "$work/config/Talbek Reredivid/varno.conf" ||
+                fail "Sound off was not stored"
+        else
+            # The dialog goes and the message box comes: a window, and not the same picture.
+            message_box_shown() {
+                dialog_shown message-box && ! compare -metric AE "$work/settings.png" "$work/message-box.png" null: 2>/dev/null
+            }
+            for _ in $(seq 50); do
+                shoot HEADLESS-1 message-box
+                message_box_shown && break
+                sleep 0.1
+            done
+            message_box_shown || fail "no message box: $(cat "$work/saver.err")"
+            as_user wtype -k Return
+            expect_status_of "$saver" 5 1 "$work/saver.err"
+        fi
         ;;
     preview)
         start_saver p 12345
