@@ -145,8 +145,13 @@ NativeWindow WaylandBackend::AdoptForeignWindow(uint64_t, int*, int*) {
 }
 
 void WaylandBackend::DestroyWindow(NativeWindow id) {
-    if (m_windows.erase(id) > 0)
-        wl_display_flush(m_globals->Display());
+    auto it = m_windows.find(id);
+    if (it == m_windows.end())
+        return;
+    if (it->second.shell)
+        m_input->Forget(it->second.shell->Handle());
+    m_windows.erase(it);
+    wl_display_flush(m_globals->Display());
 }
 
 void WaylandBackend::SetWindowTitle(NativeWindow id, const std::string& title) {
@@ -257,6 +262,15 @@ NativeWindow WaylandBackend::ShowWindow() const {
     return any;
 }
 
+void WaylandBackend::WatchKeyboard() {
+    wl_surface* focus = m_input->KeyboardSurface();
+    auto it = focus ? WindowOf(focus) : m_windows.end();
+    const bool ours = it != m_windows.end() && it->second.spec.fullScreen;
+    if (m_keyboard.Update(ours, NowMs()))
+        if (const NativeWindow show = ShowWindow())
+            Push(Event{EventType::FocusLost, show});
+}
+
 // A surface the compositor took away is let go of outside its own events.
 void WaylandBackend::DropClosedSurfaces() {
     for (auto it = m_windows.begin(); it != m_windows.end();) {
@@ -264,6 +278,8 @@ void WaylandBackend::DropClosedSurfaces() {
             ++it;
             continue;
         }
+        if (it->second.shell)
+            m_input->Forget(it->second.shell->Handle());
         it->second.shell.reset();
         it->second.closed = false;
         it->second.output = 0;
@@ -340,6 +356,7 @@ bool WaylandBackend::Pump(int timeoutMs) {
         wl_display_flush(display);
     }
     DropClosedSurfaces();
+    WatchKeyboard();
     if (!ok) {
         std::fputs("varno: the Wayland compositor ended the connection\n", stderr);
         m_lost = true;
@@ -367,7 +384,10 @@ bool WaylandBackend::PollEvent(Event& event) {
 void WaylandBackend::WaitForEvent(uint32_t timeoutMs) {
     if (!m_events.empty() || (CaughtTerminationSignal() != 0 && !m_quitForSignal))
         return;
-    Pump(timeoutMs > INT_MAX ? -1 : static_cast<int>(timeoutMs));
+    int timeout = timeoutMs > INT_MAX ? -1 : static_cast<int>(timeoutMs);
+    if (const int grace = m_keyboard.GraceLeft(NowMs()); grace >= 0 && (timeout < 0 || grace < timeout))
+        timeout = grace + 1;
+    Pump(timeout);
 }
 
 }  // namespace port::wayland

@@ -14,6 +14,7 @@
 // show runs are covered in black; input there counts as input on the show.
 #pragma once
 
+#include "KeyboardWatch.h"
 #include "WaylandInput.h"
 #include "backends/Backend.h"
 
@@ -76,6 +77,7 @@ private:
     void OutputRemoved(uint32_t output);
     NativeWindow ShowWindow() const;
     void DropClosedSurfaces();
+    void WatchKeyboard();
     bool Pump(int timeoutMs);
     void Push(const Event& event) { m_events.push_back(event); }
 
@@ -95,6 +97,7 @@ private:
     int m_cursorY = 0;
     bool m_lost = false;
     bool m_quitForSignal = false;
+    KeyboardWatch m_keyboard;
 };
 
 }  // namespace port::wayland

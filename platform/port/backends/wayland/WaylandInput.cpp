@@ -152,9 +152,19 @@ void WaylandInput::KeyboardEnter(wl_surface* surface) {
     m_keyboardSurface = surface;
 }
 
+// A surface we destroyed first arrives as null.
 void WaylandInput::KeyboardLeave(wl_surface* surface) {
+    if (surface == nullptr || m_keyboardSurface == surface)
+        m_keyboardSurface = nullptr;
+}
+
+void WaylandInput::Forget(wl_surface* surface) {
     if (m_keyboardSurface == surface)
         m_keyboardSurface = nullptr;
+    if (m_pointerSurface == surface)
+        m_pointerSurface = nullptr;
+    if (m_touchSurface == surface)
+        m_touchSurface = nullptr;
 }
 
 // Without a keymap a key still counts: it has no name of its own, as any unnamed key.
@@ -194,7 +204,7 @@ void WaylandInput::RehidePointer() {
 }
 
 void WaylandInput::PointerLeave(wl_surface* surface) {
-    if (m_pointerSurface == surface)
+    if (surface == nullptr || m_pointerSurface == surface)
         m_pointerSurface = nullptr;
 }
 

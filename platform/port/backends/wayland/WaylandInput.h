@@ -37,6 +37,8 @@ public:
     WaylandInput(const WaylandInput&) = delete;
     WaylandInput& operator=(const WaylandInput&) = delete;
 
+    // The surface that has the keyboard (null when none of ours has).
+    wl_surface* KeyboardSurface() const { return m_keyboardSurface; }
     // The last pointer position seen, and the surface it was over (null when none).
     wl_surface* PointerSurface() const { return m_pointerSurface; }
     int PointerX() const { return m_pointerX; }
@@ -45,6 +47,8 @@ public:
     // Hides the pointer again over the surface it is on, where that is ours to hide it
     // over: a compositor may show its own image after a change of outputs.
     void RehidePointer();
+    // The surface is going away: the keyboard, pointer or finger on it are on nothing of ours.
+    void Forget(wl_surface* surface);
 
     // Called from the compositor's events.
     void Capabilities(uint32_t capabilities);
