@@ -10,6 +10,7 @@
 //   SurfacePresenter,       presentation: damage-only copies into two buffers, a frame
 //   BufferSlots, ShmBuffer  only when the compositor asks for one
 //   WaylandInput, XkbKeyMap the seat's keys, pointer and touch
+//   KeyboardWatch           whether another program took the keyboard from the show
 // This class holds the windows and puts the pieces together. Outputs that come while the
 // show runs are covered in black; input there counts as input on the show.
 #pragma once
