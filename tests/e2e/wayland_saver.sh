@@ -219,6 +219,10 @@ case $case_name in
             sleep 0.1
         done
         dialog_shown settings || fail "no dialog on the desktop: $(cat "$work/saver.err")"
+        # The dialog (116 pixels tall) has a title bar, which the compositor draws for it.
+        tall=$(convert "$work/settings.png" -alpha off -crop 1x720+640+0 +repage txt:- |
+            grep -v '^#' | grep -vic "$background")
+        [ "$tall" -gt 126 ] || fail "the dialog is $tall pixels tall: no title bar"
         as_user wtype -k space -k Return  # the check box has the keyboard: Sound off, then OK
         if [ "$case_name" = settings ]; then
             expect_exit_of "$saver" 5 "$work/saver.err"

@@ -3,6 +3,7 @@
 #include "WaylandGlobals.h"
 #include "viewporter-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
+#include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
 #include <wayland-client.h>
@@ -60,6 +61,8 @@ ShellSurface::~ShellSurface() {
         wp_viewport_destroy(m_viewport);
     if (m_layer)
         zwlr_layer_surface_v1_destroy(m_layer);
+    if (m_decoration)
+        zxdg_toplevel_decoration_v1_destroy(m_decoration);
     if (m_toplevel)
         xdg_toplevel_destroy(m_toplevel);
     if (m_xdgSurface)
@@ -122,6 +125,12 @@ bool ShellSurface::MakeToplevel(WaylandGlobals& globals, const NativeWindowSpec&
         xdg_toplevel_set_title(m_toplevel, spec.title.c_str());
         xdg_toplevel_set_min_size(m_toplevel, spec.width, spec.height);
         xdg_toplevel_set_max_size(m_toplevel, spec.width, spec.height);
+        // We draw no title bar of our own: a dialog's comes from the compositor.
+        if (spec.decorated && globals.Decorations()) {
+            m_decoration =
+                zxdg_decoration_manager_v1_get_toplevel_decoration(globals.Decorations(), m_toplevel);
+            zxdg_toplevel_decoration_v1_set_mode(m_decoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);
+        }
     }
     wl_surface_commit(m_surface);
     return true;

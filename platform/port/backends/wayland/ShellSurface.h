@@ -22,6 +22,7 @@ struct wl_surface;
 struct wp_viewport;
 struct xdg_surface;
 struct xdg_toplevel;
+struct zxdg_toplevel_decoration_v1;
 struct zwlr_layer_surface_v1;
 
 namespace port::wayland {
@@ -79,6 +80,7 @@ private:
     zwlr_layer_surface_v1* m_layer = nullptr;
     xdg_surface* m_xdgSurface = nullptr;
     xdg_toplevel* m_toplevel = nullptr;
+    zxdg_toplevel_decoration_v1* m_decoration = nullptr;
     bool m_fullScreen = false;
     bool m_acknowledged = false;
     Scale m_scale;

@@ -2,6 +2,7 @@
 
 #include "viewporter-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
+#include "xdg-decoration-unstable-v1-client-protocol.h"
 #include "xdg-output-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 
@@ -70,6 +71,8 @@ WaylandGlobals::WaylandGlobals(wl_display* display) : m_display(display) {
 
 WaylandGlobals::~WaylandGlobals() {
     m_outputs.reset();
+    if (m_decorations)
+        zxdg_decoration_manager_v1_destroy(m_decorations);
     if (m_viewporter)
         wp_viewporter_destroy(m_viewporter);
     if (m_layerShell)
@@ -103,6 +106,9 @@ void WaylandGlobals::Global(uint32_t name, const char* interface, uint32_t versi
         // VARNO_NO_LAYER_SHELL=1 tries the full-screen windows of compositors without it.
         m_layerShell =
             Bind<zwlr_layer_shell_v1>(m_registry, name, &zwlr_layer_shell_v1_interface, version, 4);
+    } else if (std::strcmp(interface, zxdg_decoration_manager_v1_interface.name) == 0) {
+        m_decorations = Bind<zxdg_decoration_manager_v1>(m_registry, name,
+                                                         &zxdg_decoration_manager_v1_interface, version, 1);
     } else if (std::strcmp(interface, wp_viewporter_interface.name) == 0) {
         m_viewporter = Bind<wp_viewporter>(m_registry, name, &wp_viewporter_interface, version, 1);
     } else if (std::strcmp(interface, zxdg_output_manager_v1_interface.name) == 0) {

@@ -19,6 +19,7 @@ struct wl_seat;
 struct wl_shm;
 struct wp_viewporter;
 struct xdg_wm_base;
+struct zxdg_decoration_manager_v1;
 struct zwlr_layer_shell_v1;
 
 namespace port::wayland {
@@ -38,6 +39,8 @@ public:
     xdg_wm_base* WmBase() const { return m_wmBase; }
     // Null where the compositor does not offer layer-shell.
     zwlr_layer_shell_v1* LayerShell() const { return m_layerShell; }
+    // Null where the compositor draws no title bars (they are then nobody's).
+    zxdg_decoration_manager_v1* Decorations() const { return m_decorations; }
     // Null where the compositor cannot show a buffer at a size of our choosing.
     wp_viewporter* Viewporter() const { return m_viewporter; }
     WaylandOutputs& Outputs() { return *m_outputs; }
@@ -59,6 +62,7 @@ private:
     xdg_wm_base* m_wmBase = nullptr;
     zwlr_layer_shell_v1* m_layerShell = nullptr;
     wp_viewporter* m_viewporter = nullptr;
+    zxdg_decoration_manager_v1* m_decorations = nullptr;
     // Let go of before the connection closes.
     std::unique_ptr<WaylandOutputs> m_outputs = std::make_unique<WaylandOutputs>();
     std::function<void(uint32_t)> m_outputRemoved;

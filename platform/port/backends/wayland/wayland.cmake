@@ -25,6 +25,8 @@ endfunction()
 
 varno_wayland_protocol(xdg-shell ${WAYLAND_PROTOCOLS_DIR}/stable/xdg-shell/xdg-shell.xml)
 varno_wayland_protocol(viewporter ${WAYLAND_PROTOCOLS_DIR}/stable/viewporter/viewporter.xml)
+varno_wayland_protocol(xdg-decoration-unstable-v1
+                       ${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-decoration/xdg-decoration-unstable-v1.xml)
 varno_wayland_protocol(xdg-output-unstable-v1
                        ${WAYLAND_PROTOCOLS_DIR}/unstable/xdg-output/xdg-output-unstable-v1.xml)
 varno_wayland_protocol(wlr-layer-shell-unstable-v1
