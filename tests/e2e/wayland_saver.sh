@@ -24,10 +24,25 @@ runtime=$work/runtime
 mkdir -m 700 "$runtime"
 if [ "$(id -u)" -eq 0 ]; then
     chown nobody:nogroup "$runtime"
-    as_user() { setpriv --reuid=nobody --regid=nogroup --clear-groups "$@"; }
+    user_prefix=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
 else
-    as_user() { "$@"; }
+    user_prefix=()
 fi
+as_user() { "${user_prefix[@]}" "$@"; }
+# Runs a program as the session's user in the background, its pid in $spawned and in $pids.
+# Started directly, not through a function, so that the pid is the program's own (setpriv
+# becomes it) and ending it at the test's end ends the program.
+spawn_as_user() {
+    local out=$1 err=$2
+    shift 2
+    if [ "$out" = "$err" ]; then
+        "${user_prefix[@]}" "$@" >"$out" 2>&1 &
+    else
+        "${user_prefix[@]}" "$@" >"$out" 2>"$err" &
+    fi
+    spawned=$!
+    pids+=("$spawned")
+}
 # Where the saver keeps its setting, writable by the user it runs as.
 mkdir -m 777 "$work/config"
 
@@ -44,8 +59,7 @@ export XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
 export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
 
 start_compositor() {
-    as_user sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-    pids+=($!)
+    spawn_as_user "$work/sway.log" "$work/sway.log" sway -c "$work/sway.conf"
     # sway names its own socket; its IPC socket comes once the display's is there.
     local socket=
     for _ in $(seq 100); do
@@ -57,10 +71,8 @@ start_compositor() {
     [ -n "$SWAYSOCK" ] && [ -n "$socket" ] || fail "sway did not start: $(tail -n5 "$work/sway.log")"
     export SWAYSOCK WAYLAND_DISPLAY=$socket
     # A keyboard and a pointer for the seat, held for the whole test, as a desktop has them.
-    as_user wtype -k Shift_L -s 600000 >/dev/null 2>&1 &
-    pids+=($!)
-    as_user "$test_pointer" >"$work/pointer.out" 2>&1 &
-    pids+=($!)
+    spawn_as_user /dev/null /dev/null wtype -k Shift_L -s 600000
+    spawn_as_user "$work/pointer.out" "$work/pointer.out" "$test_pointer"
     for _ in $(seq 50); do
         grep -q ready "$work/pointer.out" && break
         sleep 0.1
@@ -71,9 +83,8 @@ start_compositor() {
 sway_command() { as_user swaymsg "$@" >/dev/null || fail "swaymsg $*"; }
 
 start_saver() {
-    as_user "$varno" "$@" >"$work/saver.out" 2>"$work/saver.err" &
-    saver=$!
-    pids+=("$saver")
+    spawn_as_user "$work/saver.out" "$work/saver.err" "$varno" "$@"
+    saver=$spawned
 }
 
 # Captures one output into $work/NAME.png.
@@ -155,9 +166,9 @@ case $case_name in
         # The Wayland way to a screen saver: an idle daemon starts the show, input ends it.
         # The daemon's command runs as the session's user, who writes only in its own places.
         mkdir -m 777 "$work/idle"
-        as_user swayidle -w timeout 1 "exec '$varno' s 2>'$work/idle/saver.err'" >"$work/swayidle.log" 2>&1 &
-        idle=$!
-        pids+=("$idle")
+        spawn_as_user "$work/swayidle.log" "$work/swayidle.log" \
+            swayidle -w timeout 1 "exec '$varno' s 2>'$work/idle/saver.err'"
+        idle=$spawned
         saver=$(wait_program_below "$idle" "$varno") || fail "swayidle did not start the show: $(cat "$work/swayidle.log")"
         expect_covered HEADLESS-1 HEADLESS-2
         as_user wtype x
