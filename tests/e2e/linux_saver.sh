@@ -198,7 +198,8 @@ unknown-switch)
 no-display)
     # Without a display: one line of ours, whether DISPLAY is missing or names no server, and
     # a failure status; nothing from the libraries that looked for one.
-    for display in "DISPLAY=" "DISPLAY=:7919" "DISPLAY= WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR="; do
+    for display in "DISPLAY=" "DISPLAY=:7919" "DISPLAY= WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=" \
+        "-u DISPLAY WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=" "-u DISPLAY WAYLAND_DISPLAY=wayland-9 XDG_RUNTIME_DIR=$work"; do
         env $display "$varno" s >"$work/saver.out" 2>"$work/saver.err" &
         saver=$!
         expect_status_of "$saver" 5 1 "$work/saver.err"

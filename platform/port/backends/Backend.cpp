@@ -1,6 +1,7 @@
 #include "Backend.h"
 
 #include "headless/HeadlessBackend.h"
+#include "wayland/WaylandBackend.h"
 #include "x11/X11Backend.h"
 
 #include <cstdio>
@@ -23,7 +24,18 @@ bool IsSet(const char* variable) {
 bool DisplayIsNamed() {
     if (IsSet("DISPLAY"))
         return true;
-    std::fprintf(stderr, "varno: no display: DISPLAY is not set (VARNO_BACKEND=headless runs without one)\n");
+    std::fprintf(stderr,
+                 "varno: no display: neither DISPLAY nor WAYLAND_DISPLAY is set "
+                 "(VARNO_BACKEND=headless runs without one)\n");
+    return false;
+}
+
+// A Wayland display named by a relative name lives in XDG_RUNTIME_DIR.
+bool WaylandIsNamed() {
+    const char* name = std::getenv("WAYLAND_DISPLAY");
+    if (IsSet("WAYLAND_DISPLAY") && (name[0] == '/' || IsSet("XDG_RUNTIME_DIR")))
+        return true;
+    std::fprintf(stderr, "varno: no display: WAYLAND_DISPLAY needs XDG_RUNTIME_DIR, which is not set\n");
     return false;
 }
 }  // namespace
@@ -52,8 +64,19 @@ std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
         const char* env = std::getenv("VARNO_BACKEND");
         name = env ? env : "";
     }
+    if (name.empty() && IsSet("WAYLAND_DISPLAY") && !IsSet("DISPLAY"))
+        name = "wayland";
     if (name == "headless")
         return std::make_unique<HeadlessBackend>(HeadlessBackend::Options{});
+    if (name == "wayland") {
+        if (!WaylandIsNamed())
+            return nullptr;
+        std::string error;
+        auto wayland = wayland::WaylandBackend::Create(&error);
+        if (!wayland)
+            std::fprintf(stderr, "varno: cannot use the Wayland display: %s\n", error.c_str());
+        return wayland;
+    }
     if (name.empty() || name == "x11") {
         if (!DisplayIsNamed())
             return nullptr;
@@ -63,7 +86,7 @@ std::unique_ptr<Backend> CreateBackend(const std::string& requested) {
             std::fprintf(stderr, "varno: %s\n", error.c_str());
         return x11;
     }
-    std::fprintf(stderr, "varno: unknown backend \"%s\" (known: x11, headless)\n", name.c_str());
+    std::fprintf(stderr, "varno: unknown backend \"%s\" (known: x11, wayland, headless)\n", name.c_str());
     return nullptr;
 }
 

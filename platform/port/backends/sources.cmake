@@ -18,3 +18,4 @@ target_sources(varno_platform PRIVATE
     backends/x11/XVisibilityWatch.cpp
     backends/x11/XWindowImage.cpp
 )
+include(backends/wayland/wayland.cmake)
