@@ -12,6 +12,7 @@ function(add_host_asset_generator asset_dir)
         BINARY_DIR ${host_build}
         CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release
                    -DCMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER}
+                   -DCMAKE_COMPILE_WARNING_AS_ERROR=${CMAKE_COMPILE_WARNING_AS_ERROR}
         # The sub-build decides itself whether a source changed.
         BUILD_ALWAYS ON
         BUILD_BYPRODUCTS ${generator}

@@ -148,24 +148,39 @@ TEST_F(Text, CapitalsStandOnTheBaseline) {
     EXPECT_GE(highest, 10 + metrics.tmInternalLeading - 1);
 }
 
-// A single line centred vertically: its top is top + (height - line height) / 2. DT_RIGHT
-// ends the text at the right edge. The result is the distance from the rectangle's top to
+// Where DrawText puts a single line in its rectangle: DT_RIGHT ends the text at the right
+// edge, DT_CENTER centres it by halves truncated, DT_VCENTER puts its top at
+// top + (height - line height) / 2. The result is the distance from the rectangle's top to
 // the line's bottom.
-TEST_F(Text, SingleLineRightAlignedAndCentredVertically) {
-    SIZE size = Extent("Eero Vants");
-    RECT rect = {0, 10, 150, 45};
-    int result = DrawTextA(canvas.Dc(), "Eero Vants", 10, &rect, DT_RIGHT | DT_VCENTER | DT_SINGLELINE);
-    int top = 10 + (35 - metrics.tmHeight) / 2;
-    EXPECT_EQ(result, top + metrics.tmHeight - 10);
-    ExpectOpaqueCell(canvas, {150 - size.cx, top, 150, top + metrics.tmHeight});
-}
+TEST_F(Text, PlacesASingleLineInItsRectangle) {
+    enum class Across { Right, Centre };
+    struct Case {
+        const char* text;
+        RECT rect;
+        UINT format;
+        Across across;
+        bool vcentred;
+    };
+    const Case cases[] = {
+        {"Eero Vants", {0, 10, 150, 45}, DT_RIGHT | DT_VCENTER | DT_SINGLELINE, Across::Right, true},
+        {"Noel", {20, 0, 121, 30}, DT_CENTER | DT_SINGLELINE, Across::Centre, false},
+    };
+    const RECT whole = {0, 0, canvas.Width(), canvas.Height()};
+    for (const Case& c : cases) {
+        FillRect(canvas.Dc(), &whole, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+        const SIZE size = Extent(c.text);
+        RECT rect = c.rect;
+        const int result = DrawTextA(canvas.Dc(), c.text, -1, &rect, c.format);
 
-TEST_F(Text, CentredLine) {
-    SIZE size = Extent("Noel");
-    RECT rect = {20, 0, 121, 30};
-    DrawTextA(canvas.Dc(), "Noel", -1, &rect, DT_CENTER | DT_SINGLELINE);
-    int left = 20 + (101 - size.cx) / 2;
-    ExpectOpaqueCell(canvas, {left, 0, left + size.cx, metrics.tmHeight});
+        const LONG width = c.rect.right - c.rect.left;
+        const LONG height = c.rect.bottom - c.rect.top;
+        const int left =
+            c.across == Across::Right ? c.rect.right - size.cx : c.rect.left + (width - size.cx) / 2;
+        const int top = c.vcentred ? c.rect.top + (height - metrics.tmHeight) / 2 : c.rect.top;
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(result, top + metrics.tmHeight - c.rect.top);
+        ExpectOpaqueCell(canvas, {left, top, left + size.cx, top + metrics.tmHeight});
+    }
 }
 
 // Text is clipped to its rectangle unless DT_NOCLIP.
@@ -177,12 +192,28 @@ TEST_F(Text, ClippedToTheRectangleUnlessNoClip) {
     EXPECT_GT(InkPixels(canvas, {40, 5, 160, 5 + metrics.tmHeight}), 40);
 }
 
+// DT_CALCRECT measures without drawing: one line is as wide as its shown text and as tall
+// as the font. '&' hides itself, "&&" shows one '&', and DT_NOPREFIX shows the text as it is.
 TEST_F(Text, CalcRectMeasuresWithoutDrawing) {
-    RECT rect = {7, 9, 8, 10};
-    EXPECT_EQ(DrawTextA(canvas.Dc(), "Milo Frayne", -1, &rect, DT_SINGLELINE | DT_CALCRECT),
-              metrics.tmHeight);
-    EXPECT_EQ(rect.right, 7 + Extent("Milo Frayne").cx);
-    EXPECT_EQ(rect.bottom, 9 + metrics.tmHeight);
+    struct Case {
+        const char* text;
+        UINT format;
+        const char* shown;
+        RECT rect;
+    };
+    const Case cases[] = {
+        {"Milo Frayne", DT_SINGLELINE, "Milo Frayne", {7, 9, 8, 10}},
+        {"&Sound", DT_SINGLELINE, "Sound", {0, 0, 160, 60}},
+        {"A&&B", DT_SINGLELINE, "A&B", {0, 0, 160, 60}},
+        {"&Sound", DT_SINGLELINE | DT_NOPREFIX, "&Sound", {0, 0, 160, 60}},
+    };
+    for (const Case& c : cases) {
+        RECT rect = c.rect;
+        EXPECT_EQ(DrawTextA(canvas.Dc(), c.text, -1, &rect, c.format | DT_CALCRECT), metrics.tmHeight)
+            << c.text;
+        EXPECT_EQ(rect.right, c.rect.left + Extent(c.shown).cx) << c.text;
+        EXPECT_EQ(rect.bottom, c.rect.top + metrics.tmHeight) << c.text;
+    }
     RECT lines = {0, 0, 200, 0};
     EXPECT_EQ(DrawTextA(canvas.Dc(), "one\ntwo\r\nthree", -1, &lines, DT_CALCRECT), 3 * metrics.tmHeight);
     EXPECT_EQ(lines.right, Extent("three").cx);
@@ -192,20 +223,9 @@ TEST_F(Text, CalcRectMeasuresWithoutDrawing) {
     ExpectOpaqueCell(canvas, {0, 0, 0, 0});
 }
 
-// '&' hides itself and underlines the next character; "&&" shows one '&'; DT_NOPREFIX
-// shows the text as it is.
+// A '&' underlines the next character.
 TEST_F(Text, PrefixUnderlinesTheNextCharacter) {
     RECT rect = {0, 0, 160, 60};
-    RECT measured = rect;
-    DrawTextA(canvas.Dc(), "&Sound", -1, &measured, DT_CALCRECT | DT_SINGLELINE);
-    EXPECT_EQ(measured.right, Extent("Sound").cx);
-    measured = rect;
-    DrawTextA(canvas.Dc(), "A&&B", -1, &measured, DT_CALCRECT | DT_SINGLELINE);
-    EXPECT_EQ(measured.right, Extent("A&B").cx);
-    measured = rect;
-    DrawTextA(canvas.Dc(), "&Sound", -1, &measured, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-    EXPECT_EQ(measured.right, Extent("&Sound").cx);
-
     SetBkMode(canvas.Dc(), TRANSPARENT);
     DrawTextA(canvas.Dc(), "&Sound", -1, &rect, DT_SINGLELINE);
     int s = Extent("S").cx, sound = Extent("Sound").cx;

@@ -1,10 +1,10 @@
 #include "BitmapBytes.h"
 
 #include "ByteWriter.h"
+#include "TempFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -67,12 +67,7 @@ Bytes MakeBitmapFile(const BitmapSpec& desc) {
     return file.Data();
 }
 
-ScopedTempDir::ScopedTempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "varno-dib-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    EXPECT_NE(made, nullptr) << "cannot make a temporary folder";
-    m_path = pattern;
-}
+ScopedTempDir::ScopedTempDir() : m_path(varno_test::MakeTempFolder("varno-dib")) {}
 
 ScopedTempDir::~ScopedTempDir() {
     std::error_code ignored;

@@ -1,7 +1,6 @@
-# The framework's tests and their helpers, the same for the port and for Windows: the
-# native build also reads the test names from here to run the Windows build under Wine.
+# The framework's tests and their helpers, the same for the port and for Windows; the native
+# build runs the Windows build of them under Wine as well (tests/e2e/windows).
 set(varno_framework_test_sources
-    CommandLineTest.cpp
     DialogTest.cpp
     FrameworkTestApp.cpp
     GdiWrapperTest.cpp

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 namespace {
 
 using varno_test::DibReference;
@@ -64,12 +67,39 @@ TEST_F(ClosingSceneTest, BannerOverhangsAPreviewEvenly) {
     EXPECT_EQ(DibReference::Of(kBanner).ShareShownAt(m_pWnd->m_hWnd, -152, -10), 1.0);
 }
 
-// Without its picture the scene ends in its first tick on a black screen, sound stopped;
-// the palette object was not at fault and stays for the next picture scene.
-TEST_F(ClosingSceneTest, MissingBannerEndsTheSceneAtOnce) {
-    port::HideModuleResource(port::ResourceKey::FromArgument("DIB"),
-                             port::ResourceKey::FromArgument(MAKEINTRESOURCEA(kBanner)));
-    OpenShow(640, 480, true);
+// A banner that cannot be shown ends the scene in its first tick on a black screen, the
+// clip played and stopped at once when sound is on. A missing banner leaves the palette
+// object, which was not at fault, for the next picture scene; a banner without a colour
+// table loads but gives no palette, and both picture objects go. (The stand-in set that
+// holds such a banner has no clips, so that case is played without sound.)
+enum class BannerFault { Missing, NoPalette };
+
+struct FailureCase {
+    const char* name;
+    BannerFault fault;
+    bool bSound;
+    bool bPaletteStays;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClosingSceneFailureTest : public varno_test::ShowSceneFixture,
+                                public ::testing::WithParamInterface<FailureCase> {};
+
+TEST_P(ClosingSceneFailureTest, EndsTheSceneAtOnce) {
+    const FailureCase& c = GetParam();
+    if (c.fault == BannerFault::Missing) {
+        port::HideModuleResource(port::ResourceKey::FromArgument("DIB"),
+                                 port::ResourceKey::FromArgument(MAKEINTRESOURCEA(kBanner)));
+    }
+    OpenShow(640, 480, c.bSound);
+    varno_test::StandInResources resources;
+    if (c.fault == BannerFault::NoPalette) {
+        resources.AddDib(kBanner, varno_test::TrueColorBitmapFile(456, 132));
+        ASSERT_TRUE(resources.Install());
+    }
     varno_test::FillClient(m_pWnd->m_hWnd, kMarker);
     EnterScene(6);
 
@@ -78,34 +108,26 @@ TEST_F(ClosingSceneTest, MissingBannerEndsTheSceneAtOnce) {
     EXPECT_EQ(m_pWnd->m_nScene, 7);
     EXPECT_EQ(Pixel(320, 240), kBlack);
     EXPECT_EQ(m_pWnd->m_pDIB, nullptr);
-    EXPECT_NE(m_pWnd->m_pPalette, nullptr);
+    EXPECT_EQ(m_pWnd->m_pPalette != nullptr, c.bPaletteStays);
     EXPECT_EQ(m_pWnd->m_pClipClosing, nullptr);
     EXPECT_FALSE(m_pWnd->m_bSceneStarted);
     const auto plays = EventsOf(ShowEvent::Kind::Play);
     const auto stops = EventsOf(ShowEvent::Kind::Stop);
+    if (!c.bSound) {
+        EXPECT_TRUE(plays.empty());
+        EXPECT_TRUE(stops.empty()) << "with sound off nothing is stopped";
+        return;
+    }
     ASSERT_EQ(plays.size(), 1u);
     ASSERT_EQ(stops.size(), 1u);
     EXPECT_EQ(stops[0].ms, plays[0].ms);
 }
 
-// A banner without a colour table loads but gives no palette: the scene ends in its first
-// tick on a black screen and both picture objects go.
-TEST_F(ClosingSceneTest, BannerWithoutPaletteEndsTheSceneAtOnce) {
-    OpenShow(640, 480, false);
-    varno_test::StandInResources resources;
-    resources.AddDib(kBanner, varno_test::TrueColorBitmapFile(456, 132));
-    ASSERT_TRUE(resources.Install());
-    varno_test::FillClient(m_pWnd->m_hWnd, kMarker);
-    EnterScene(6);
-
-    Step();
-
-    EXPECT_EQ(m_pWnd->m_nScene, 7);
-    EXPECT_EQ(Pixel(320, 240), kBlack);
-    EXPECT_EQ(m_pWnd->m_pDIB, nullptr);
-    EXPECT_EQ(m_pWnd->m_pPalette, nullptr);
-    EXPECT_FALSE(m_pWnd->m_bSceneStarted);
-    EXPECT_TRUE(EventsOf(ShowEvent::Kind::Stop).empty()) << "with sound off nothing is stopped";
-}
+INSTANTIATE_TEST_SUITE_P(Banner, ClosingSceneFailureTest,
+                         ::testing::Values(FailureCase{"MissingSoundOn", BannerFault::Missing, true, true},
+                                           FailureCase{"MissingSoundOff", BannerFault::Missing, false, true},
+                                           FailureCase{"NoPaletteSoundOff", BannerFault::NoPalette, false,
+                                                       false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

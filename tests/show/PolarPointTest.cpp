@@ -7,18 +7,54 @@
 
 namespace {
 
-TEST(PolarPointTest, DefaultVertexIsAtTheOrigin) {
-    CPolarPoint vertex;
-    EXPECT_EQ(vertex.m_dAngle, 0.0);
-    EXPECT_EQ(vertex.m_dRadius, 0.0);
-    EXPECT_EQ(vertex.m_ptCentre.x, 0);
-    EXPECT_EQ(vertex.m_ptCentre.y, 0);
+// The vertex tables start zeroed: a vertex nothing has set yet lies on the origin.
+TEST(PolarPointTest, AVertexNeverSetLiesOnTheOrigin) {
+    const POINT pt = CPolarPoint().GetPoint();
+    EXPECT_EQ(pt.x, 0);
+    EXPECT_EQ(pt.y, 0);
 }
 
-TEST(PolarPointTest, OffsetBecomesAngleAndRadius) {
-    const CPolarPoint vertex(-220, -100);
-    EXPECT_DOUBLE_EQ(vertex.m_dAngle, std::atan2(-100.0, -220.0));
-    EXPECT_DOUBLE_EQ(vertex.m_dRadius, std::sqrt(220.0 * 220.0 + 100.0 * 100.0));
+// The angle is measured from the rightward axis, turning toward +y (downward on the
+// screen), within (-pi, pi]; the radius is the offset's length. An offset along an axis
+// comes back whole about whatever centre the vertex is given.
+TEST(PolarPointTest, OffsetAlongAnAxisComesBackAboutItsCentre) {
+    const double pi = std::acos(-1.0);
+    struct Case {
+        POINT offset;
+        double angle;
+    };
+    const Case cases[] = {{{10, 0}, 0.0}, {{0, 10}, pi / 2}, {{-10, 0}, pi}, {{0, -10}, -pi / 2}};
+    for (const Case& c : cases) {
+        CPolarPoint vertex(c.offset.x, c.offset.y);
+        EXPECT_DOUBLE_EQ(vertex.m_dAngle, c.angle) << c.offset.x << "," << c.offset.y;
+        EXPECT_DOUBLE_EQ(vertex.m_dRadius, 10.0) << c.offset.x << "," << c.offset.y;
+        vertex.m_ptCentre = POINT{100, -50};
+        const POINT pt = vertex.GetPoint();
+        EXPECT_EQ(pt.x, 100 + c.offset.x) << c.offset.x << "," << c.offset.y;
+        EXPECT_EQ(pt.y, -50 + c.offset.y) << c.offset.x << "," << c.offset.y;
+    }
+}
+
+// Off the axes each offset keeps its quadrant and its exact length.
+TEST(PolarPointTest, OffsetOffTheAxesKeepsItsQuadrantAndLength) {
+    const double pi = std::acos(-1.0);
+    struct Case {
+        POINT offset;
+        double lowest, highest;  // the angle lies strictly between
+    };
+    const Case cases[] = {{{3, 4}, 0.0, pi / 2},
+                          {{-3, 4}, pi / 2, pi},
+                          {{-4, -3}, -pi, -pi / 2},
+                          {{4, -3}, -pi / 2, 0.0},
+                          {{-220, -100}, -pi, -pi / 2}};
+    for (const Case& c : cases) {
+        const CPolarPoint vertex(c.offset.x, c.offset.y);
+        EXPECT_GT(vertex.m_dAngle, c.lowest) << c.offset.x << "," << c.offset.y;
+        EXPECT_LT(vertex.m_dAngle, c.highest) << c.offset.x << "," << c.offset.y;
+    }
+    EXPECT_DOUBLE_EQ(CPolarPoint(3, 4).m_dRadius, 5.0);
+    EXPECT_DOUBLE_EQ(CPolarPoint(-4, -3).m_dRadius, 5.0);
+    EXPECT_DOUBLE_EQ(CPolarPoint(-60, 11).m_dRadius, 61.0);
 }
 
 // Each polar component is chopped toward zero before the centre is added, whatever the

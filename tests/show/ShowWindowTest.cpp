@@ -1,13 +1,14 @@
 // The show window's construction, destruction, paint and timer rules.
 #include "Dib.h"
 #include "DibPalette.h"
+#include "PolarPoint.h"
 #include "ShowGlobals.h"
 #include "ShowTestSupport.h"
 #include "mm/SoundEvents.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -63,25 +64,42 @@ TEST_F(ShowWindowTest, SoundSettingIsReadAtConstruction) {
     }
 }
 
-TEST_F(ShowWindowTest, ConstructionStartsAtSceneZeroAndRecomputesTheEmblemOutlines) {
-    g_polarSeven[0].m_dAngle = 9.0;
-    g_polarTwo[16].m_dRadius = 1.0;
-    g_polarTwo[16].m_ptCentre = POINT{33, 44};
+// The emblem's outlines are shared by every show window of the process and turn a step
+// each tick: a show opened after another (a preview shown again) still starts with the
+// emblem upright and at its starting size, so it draws just as the first one did.
+TEST_F(ShowWindowTest, EachNewShowStartsTheEmblemAfresh) {
+    auto outlineAfterTicks = [this](int nTicks) {
+        std::vector<POINT> points;
+        CShowWnd* pWnd = Popup(640, 480);
+        if (pWnd == nullptr) {
+            ADD_FAILURE() << "no show window";
+            return points;
+        }
+        for (int i = 0; i < nTicks; ++i) {
+            varno_test::Tick(pWnd);
+        }
+        for (const CPolarPoint& v : g_polarSeven) {
+            points.push_back(v.m_ptScreen);
+        }
+        for (const CPolarPoint& v : g_polarTwo) {
+            points.push_back(v.m_ptScreen);
+        }
+        varno_test::DestroyAndDiscard(pWnd->m_hWnd);
+        return points;
+    };
 
-    CShowWnd wnd(TRUE);
+    const std::vector<POINT> first = outlineAfterTicks(6);
+    const std::vector<POINT> second = outlineAfterTicks(6);
 
-    EXPECT_EQ(wnd.m_nScene, 0);
-    EXPECT_TRUE(wnd.m_bAutoDelete);
-    EXPECT_FALSE(wnd.m_bSceneStarted);
-    EXPECT_FALSE(wnd.m_bPhase);
-    EXPECT_EQ(wnd.m_pClipSpot1, nullptr);
-    EXPECT_EQ(wnd.m_pClipClosing, nullptr);
-    EXPECT_EQ(wnd.m_pDIB, nullptr);
-    EXPECT_EQ(wnd.m_pPalette, nullptr);
-    EXPECT_DOUBLE_EQ(g_polarSeven[0].m_dAngle, std::atan2(-100.0, -220.0));
-    EXPECT_DOUBLE_EQ(g_polarTwo[16].m_dRadius, std::sqrt(60.0 * 60.0 + 20.0 * 20.0));
-    EXPECT_EQ(g_polarTwo[16].m_ptCentre.x, 33) << "centres are left for scene 0";
-    EXPECT_EQ(wnd.m_hWnd, nullptr) << "construction creates no window";
+    ASSERT_FALSE(first.empty());
+    const auto [left, right] =
+        std::minmax_element(first.begin(), first.end(), [](POINT a, POINT b) { return a.x < b.x; });
+    EXPECT_GT(right->x - left->x, 250) << "the emblem at its drawn size, not shrunk to a point";
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(second[i].x, first[i].x) << "vertex " << i;
+        EXPECT_EQ(second[i].y, first[i].y) << "vertex " << i;
+    }
 }
 
 TEST_F(ShowWindowTest, DestructionStopsTheSound) {

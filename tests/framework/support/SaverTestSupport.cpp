@@ -1,5 +1,6 @@
 #include "SaverTestSupport.h"
 
+#include "TempFolder.h"
 #include "WinApp.h"
 
 #include <cstdlib>
@@ -29,8 +30,7 @@ ScopedSettingsHome::ScopedSettingsHome() {
     if (m_hadPrevious) {
         m_previous = previous;
     }
-    std::string pattern = (std::filesystem::temp_directory_path() / "varno-settings-XXXXXX").string();
-    m_path = ::mkdtemp(pattern.data());
+    m_path = MakeTempFolder("varno-settings");
     ::setenv("XDG_CONFIG_HOME", m_path.c_str(), 1);
 }
 

@@ -139,8 +139,7 @@ std::vector<RejectedCase> RejectedCases() {
          "RIFF length"},
         {"RIFF length shorter than the form type",
          [] { return Patched([](V f) { PatchU32(f, kRiffLength, 3); }); }, "RIFF length"},
-        {"file cut inside the samples", [] { return Patched([](V f) { f.resize(f.size() - 1); }); },
-         "RIFF length"},
+        {"file cut inside the samples", [] { return Patched([](V f) { f.pop_back(); }); }, "RIFF length"},
         {"data chunk one byte past the end",
          [] {
              return Patched(

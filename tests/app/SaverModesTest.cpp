@@ -1,5 +1,6 @@
 // From the command line to a running mode: the settings dialog, the preview inside a
 // foreign window, the full-screen show, and the arguments that end the program at once.
+#include "DialogUser.h"
 #include "ShowGlobals.h"
 #include "ShowTestSupport.h"
 #include "resource.h"
