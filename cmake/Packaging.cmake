@@ -71,7 +71,8 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # the libraries the installed programs resolve), and the fonts "Arial" resolves to.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "libc6, libgcc-s1, libstdc++6, libsdl2-2.0-0, libpixman-1-0, libfreetype6, libfontconfig1, libpng16-16, \
-libx11-6, libxext6, libxrandr2, libxinerama1, libxss1, fonts-liberation2")
+libx11-6, libxext6, libxrandr2, libxinerama1, libxss1, libwayland-client0, libxkbcommon0, \
+fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xscreensaver | mate-screensaver")
 set(CPACK_GENERATOR DEB)
 include(CPack)
