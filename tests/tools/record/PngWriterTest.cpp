@@ -2,6 +2,7 @@
 // (a full disk) is reported as such, having freed all it held (run under the sanitizers)
 // and removed what it wrote.
 #include "PngWriter.h"
+#include "ScopedFileSizeLimit.h"
 
 #include <png.h>
 
@@ -61,27 +62,6 @@ TEST(PngWriter, AFrameReadsBackPixelForPixel) {
                 << x << "," << y;
         }
 }
-
-// The largest file this process may write, for one scope: a disk that fills up. A write
-// past it fails (EFBIG) instead of ending the process.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedSignal);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedSignal)(int) = SIG_DFL;
-};
 
 // A frame that cannot be written whole is reported and leaves nothing behind: no file under
 // its name, no file under any other.

@@ -1,6 +1,7 @@
 // Recordings that fail part of the way: each says why and keeps what it recorded, but no
 // frame that is only partly written, and no show window (the sanitizer build's leak check
 // sees a show left behind).
+#include "ScopedFileSizeLimit.h"
 #include "ShowRecorder.h"
 #include "WinApp.h"
 
@@ -20,27 +21,6 @@ namespace fs = std::filesystem;
 
 // The show looks for the application object it runs in, under the saver's name.
 CWinApp theRecorderTestApp("varno");
-
-// The largest file this process may write, for one scope: a disk that fills up. A write
-// past it fails (EFBIG) instead of ending the process.
-class ScopedFileSizeLimit {
-public:
-    explicit ScopedFileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedSignal = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~ScopedFileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedSignal);
-    }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedSignal)(int) = SIG_DFL;
-};
 
 // A PNG file ends with its IEND chunk; one cut short does not.
 bool IsWholePng(const fs::path& file) {
