@@ -117,7 +117,7 @@ check_full_screen_runs() {
 }
 
 # The installed XScreenSaver display mode draws the show into a window it is given, and
-# ends cleanly when told to.
+# ends when told to, as a program ended by SIGTERM does.
 check_display_mode_runs() {
     local hack=$1
     coproc HOST { "$test_window" 400 300; }
@@ -131,7 +131,7 @@ check_display_mode_runs() {
     capture "$host" display-mode
     expect_spotlights "$work/display-mode.png"
     kill -TERM "$mode"
-    expect_exit_of "$mode" 5 "$work/hack.err"
+    expect_status_of "$mode" 5 143 "$work/hack.err"  # 128 + SIGTERM
 }
 
 # Every shared library the installed programs link against must come from a package the
