@@ -166,6 +166,22 @@ server-blanks)
         fail "the show does not move on once the screen is shown again"
     kill -TERM "$saver_pid"
     ;;
+started-by-blanking)
+    # A locker started on the server's screen-saver event (xss-lock) runs the show while the
+    # server's screen saver is on: the show goes above it and runs.
+    start_xorg one
+    paint_desktop "$desktop"
+    xset s 3600 0 && xset s activate || fail "cannot turn the server's screen saver on"
+    start_saver s
+    wait_covered
+    sleep 1
+    screenshot "$work/running-1.png" "$(monitor_geometry 0)"
+    sleep 1
+    screenshot "$work/running-2.png" "$(monitor_geometry 0)"
+    [ "$(compare -metric AE "$work/running-1.png" "$work/running-2.png" null: 2>&1)" != 0 ] ||
+        fail "the show stands still when started over the server's screen saver"
+    kill -TERM "$saver_pid"
+    ;;
 display-dies)
     # The X server goes away under the full-screen saver: it ends, promptly and saying why.
     start_display 640x480

@@ -13,13 +13,11 @@ constexpr uint32_t kMonitorPowerCheckMs = 1000;
 
 XVisibilityWatch::XVisibilityWatch(Display* display) : m_display(display) {
     int errorBase = 0;
+    // Only a screen saver that comes on while the show runs hides it. One that is on already
+    // is what started the show (a locker run on the server's screen-saver event), and the
+    // show's windows go above it.
     if (XScreenSaverQueryExtension(display, &m_saverEventBase, &errorBase)) {
         XScreenSaverSelectInput(display, DefaultRootWindow(display), ScreenSaverNotifyMask);
-        XScreenSaverInfo* info = XScreenSaverAllocInfo();
-        if (info && XScreenSaverQueryInfo(display, DefaultRootWindow(display), info))
-            m_saverOn = info->state == ScreenSaverOn;
-        if (info)
-            XFree(info);
     } else {
         m_saverEventBase = -1;
     }

@@ -1,9 +1,9 @@
 // Whether anybody can see the program's windows on an X display.
 //
-// Nobody can while the server's own screen saver is on, while the monitors sleep (DPMS),
-// or while every window of the program is unmapped or fully covered by others. The server
-// reports the first and the last as events; the monitors' power state it only answers when
-// asked, so that is asked at most once a second.
+// Nobody can while the server's own screen saver has come on over the show, while the
+// monitors sleep (DPMS), or while every window of the program is unmapped or fully covered
+// by others. The server reports the first and the last as events; the monitors' power state
+// it only answers when asked, so that is asked at most once a second.
 #pragma once
 
 #include <cstdint>
