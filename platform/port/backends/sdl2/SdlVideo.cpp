@@ -37,15 +37,15 @@ void StopVideo() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-SDL_Window* CreateSdlWindow(const NativeWindowSpec& spec, int x, int y, int width, int height) {
-    Uint32 flags = spec.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
-    if (!spec.decorated || spec.fullScreen)
+SDL_Window* CreateSdlWindow(const NativeWindowSpec& desc, int x, int y, int width, int height) {
+    Uint32 flags = desc.visible ? SDL_WINDOW_SHOWN : SDL_WINDOW_HIDDEN;
+    if (!desc.decorated || desc.fullScreen)
         flags |= SDL_WINDOW_BORDERLESS;
-    if (spec.topmost || spec.fullScreen)
+    if (desc.topmost || desc.fullScreen)
         flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-    if (spec.fullScreen)
+    if (desc.fullScreen)
         SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "1");
-    SDL_Window* sdl = SDL_CreateWindow(spec.title.c_str(), x, y, width, height, flags);
+    SDL_Window* sdl = SDL_CreateWindow(desc.title.c_str(), x, y, width, height, flags);
     SDL_SetHint(SDL_HINT_X11_FORCE_OVERRIDE_REDIRECT, "0");
     return sdl;
 }

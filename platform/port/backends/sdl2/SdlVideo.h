@@ -19,7 +19,7 @@ void StopVideo();
 
 // A window of SDL's at a physical position and size. A full-screen window is one the window
 // manager leaves alone, placed over its monitor: no video mode is ever asked for.
-SDL_Window* CreateSdlWindow(const NativeWindowSpec& spec, int x, int y, int width, int height);
+SDL_Window* CreateSdlWindow(const NativeWindowSpec& desc, int x, int y, int width, int height);
 
 // The X window behind one of SDL's, and SDL's own connection to the server.
 bool XWindowOf(SDL_Window* sdl, unsigned long* xid, _XDisplay** connection);

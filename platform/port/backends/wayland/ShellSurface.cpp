@@ -84,11 +84,11 @@ std::unique_ptr<ShellSurface> ShellSurface::CreateFullScreen(WaylandGlobals& glo
 }
 
 std::unique_ptr<ShellSurface> ShellSurface::CreateToplevel(WaylandGlobals& globals,
-                                                           const NativeWindowSpec& spec, int scale,
+                                                           const NativeWindowSpec& desc, int scale,
                                                            Surface* pixels, Handlers handlers) {
     std::unique_ptr<ShellSurface> shell(
         new ShellSurface(globals, Scale{scale, double(scale)}, pixels, std::move(handlers)));
-    if (globals.WmBase() && shell->MakeToplevel(globals, spec, nullptr))
+    if (globals.WmBase() && shell->MakeToplevel(globals, desc, nullptr))
         return shell;
     return nullptr;
 }
@@ -109,7 +109,7 @@ bool ShellSurface::MakeLayer(WaylandGlobals& globals, wl_output* output) {
     return true;
 }
 
-bool ShellSurface::MakeToplevel(WaylandGlobals& globals, const NativeWindowSpec& spec,
+bool ShellSurface::MakeToplevel(WaylandGlobals& globals, const NativeWindowSpec& desc,
                                 wl_output* fullScreenOn) {
     if (globals.WmBase() == nullptr)
         return false;
@@ -122,11 +122,11 @@ bool ShellSurface::MakeToplevel(WaylandGlobals& globals, const NativeWindowSpec&
         xdg_toplevel_set_fullscreen(m_toplevel, fullScreenOn);
     } else {
         // A fixed size: a tiling compositor floats such a window instead of stretching it.
-        xdg_toplevel_set_title(m_toplevel, spec.title.c_str());
-        xdg_toplevel_set_min_size(m_toplevel, spec.width, spec.height);
-        xdg_toplevel_set_max_size(m_toplevel, spec.width, spec.height);
+        xdg_toplevel_set_title(m_toplevel, desc.title.c_str());
+        xdg_toplevel_set_min_size(m_toplevel, desc.width, desc.height);
+        xdg_toplevel_set_max_size(m_toplevel, desc.width, desc.height);
         // We draw no title bar of our own: a dialog's comes from the compositor.
-        if (spec.decorated && globals.Decorations()) {
+        if (desc.decorated && globals.Decorations()) {
             m_decoration =
                 zxdg_decoration_manager_v1_get_toplevel_decoration(globals.Decorations(), m_toplevel);
             zxdg_toplevel_decoration_v1_set_mode(m_decoration, ZXDG_TOPLEVEL_DECORATION_V1_MODE_SERVER_SIDE);

@@ -48,7 +48,7 @@ public:
     // Covers `output` (null: one the compositor picks); null when nothing can.
     static std::unique_ptr<ShellSurface> CreateFullScreen(WaylandGlobals& globals, wl_output* output,
                                                           Scale scale, Surface* pixels, Handlers handlers);
-    static std::unique_ptr<ShellSurface> CreateToplevel(WaylandGlobals& globals, const NativeWindowSpec& spec,
+    static std::unique_ptr<ShellSurface> CreateToplevel(WaylandGlobals& globals, const NativeWindowSpec& desc,
                                                         int scale, Surface* pixels, Handlers handlers);
     ~ShellSurface();
     ShellSurface(const ShellSurface&) = delete;
@@ -72,7 +72,7 @@ private:
     ShellSurface(WaylandGlobals& globals, Scale scale, Surface* pixels, Handlers handlers);
     bool Fractional() const { return m_viewport != nullptr && m_scale.factor != double(m_scale.whole); }
     bool MakeLayer(WaylandGlobals& globals, wl_output* output);
-    bool MakeToplevel(WaylandGlobals& globals, const NativeWindowSpec& spec, wl_output* fullScreenOn);
+    bool MakeToplevel(WaylandGlobals& globals, const NativeWindowSpec& desc, wl_output* fullScreenOn);
     void Acknowledged();
     void ConfigureFractional();
 

@@ -78,7 +78,7 @@ NativeWindow WaylandBackend::CreateWindow(const NativeWindowSpec& desc) {
     if (desc.width <= 0 || desc.height <= 0)
         return 0;
     Window window;
-    window.spec = desc;
+    window.desc = desc;
     window.pixels = std::make_unique<Surface>(desc.width, desc.height);
     const NativeWindow id = m_next++;
     m_windows[id] = std::move(window);
@@ -91,14 +91,14 @@ void WaylandBackend::Map(NativeWindow id) {
     Window& window = m_windows.at(id);
     if (window.shell)
         return;
-    if (window.spec.fullScreen) {
+    if (window.desc.fullScreen) {
         MapFullScreen(id, window);
     } else {
         const std::vector<PlacedOutput> placed = Placed();
         ShellSurface::Handlers handlers;
         handlers.closed = [this, id] { Push(Event{EventType::CloseRequested, id}); };
         window.shell =
-            ShellSurface::CreateToplevel(*m_globals, window.spec, placed.empty() ? 1 : placed[0].scale,
+            ShellSurface::CreateToplevel(*m_globals, window.desc, placed.empty() ? 1 : placed[0].scale,
                                          window.pixels.get(), std::move(handlers));
     }
     wl_display_flush(m_globals->Display());
@@ -106,7 +106,7 @@ void WaylandBackend::Map(NativeWindow id) {
 
 void WaylandBackend::MapFullScreen(NativeWindow id, Window& window) {
     const std::vector<PlacedOutput> placed = Placed();
-    int under = OutputUnder(placed, window.spec.x, window.spec.y, window.spec.width, window.spec.height);
+    int under = OutputUnder(placed, window.desc.x, window.desc.y, window.desc.width, window.desc.height);
     if (under < 0 && !placed.empty())
         under = 0;
     if (under < 0)
@@ -127,8 +127,8 @@ void WaylandBackend::Configured(NativeWindow id, int width, int height) {
     if (width <= 0 || height <= 0 || (width == window.pixels->Width() && height == window.pixels->Height()))
         return;
     window.pixels = std::make_unique<Surface>(width, height);
-    window.spec.width = width;
-    window.spec.height = height;
+    window.desc.width = width;
+    window.desc.height = height;
     window.shell->Presenter().Rebind(window.pixels.get());
     if (!window.cover) {
         Event event{EventType::Resized, id};
@@ -158,7 +158,7 @@ void WaylandBackend::SetWindowTitle(NativeWindow id, const std::string& title) {
     auto it = m_windows.find(id);
     if (it == m_windows.end())
         return;
-    it->second.spec.title = title;
+    it->second.desc.title = title;
     if (it->second.shell)
         it->second.shell->SetTitle(title);
 }
@@ -166,8 +166,8 @@ void WaylandBackend::SetWindowTitle(NativeWindow id, const std::string& title) {
 // Wayland leaves placement to the compositor; the program's idea of the place is kept.
 void WaylandBackend::MoveWindow(NativeWindow id, int x, int y) {
     if (auto it = m_windows.find(id); it != m_windows.end()) {
-        it->second.spec.x = x;
-        it->second.spec.y = y;
+        it->second.desc.x = x;
+        it->second.desc.y = y;
     }
 }
 
@@ -228,11 +228,11 @@ void WaylandBackend::OutputChanged(uint32_t output) {
         return;
     // An output that came while the show runs: black, as the program's own blank windows are.
     Window cover;
-    cover.spec.x = monitor.x;
-    cover.spec.y = monitor.y;
-    cover.spec.width = monitor.width;
-    cover.spec.height = monitor.height;
-    cover.spec.fullScreen = true;
+    cover.desc.x = monitor.x;
+    cover.desc.y = monitor.y;
+    cover.desc.width = monitor.width;
+    cover.desc.height = monitor.height;
+    cover.desc.fullScreen = true;
     cover.cover = true;
     cover.pixels = std::make_unique<Surface>(monitor.width, monitor.height);
     const NativeWindow id = m_next++;
@@ -252,7 +252,7 @@ NativeWindow WaylandBackend::ShowWindow() const {
     const std::vector<PlacedOutput> placed = Placed();
     NativeWindow any = 0;
     for (const auto& [id, window] : m_windows) {
-        if (window.cover || !window.spec.fullScreen)
+        if (window.cover || !window.desc.fullScreen)
             continue;
         if (!placed.empty() && window.output == placed.front().id)
             return id;
@@ -265,7 +265,7 @@ NativeWindow WaylandBackend::ShowWindow() const {
 void WaylandBackend::WatchKeyboard() {
     wl_surface* focus = m_input->KeyboardSurface();
     auto it = focus ? WindowOf(focus) : m_windows.end();
-    const bool ours = it != m_windows.end() && it->second.spec.fullScreen;
+    const bool ours = it != m_windows.end() && it->second.desc.fullScreen;
     if (m_keyboard.Update(ours, NowMs()))
         if (const NativeWindow show = ShowWindow())
             Push(Event{EventType::FocusLost, show});
@@ -302,8 +302,8 @@ void WaylandBackend::Deliver(wl_surface* surface, Event& event) {
     const bool pointer = event.type == EventType::MouseMove || event.type == EventType::ButtonDown ||
                          event.type == EventType::ButtonUp;
     if (pointer) {
-        m_cursorX = window.spec.x + event.x;
-        m_cursorY = window.spec.y + event.y;
+        m_cursorX = window.desc.x + event.x;
+        m_cursorY = window.desc.y + event.y;
     }
     event.window = it->first;
     if (window.cover) {
@@ -312,8 +312,8 @@ void WaylandBackend::Deliver(wl_surface* surface, Event& event) {
         if (event.window == 0)
             return;
         const Window& show = m_windows.at(event.window);
-        event.x = m_cursorX - show.spec.x;
-        event.y = m_cursorY - show.spec.y;
+        event.x = m_cursorX - show.desc.x;
+        event.y = m_cursorY - show.desc.y;
     }
     Push(event);
 }
@@ -330,7 +330,7 @@ void WaylandBackend::ToWindow(wl_surface* surface, double x, double y, int* wind
 
 bool WaylandBackend::HidesPointer(wl_surface* surface) {
     auto it = WindowOf(surface);
-    return it != m_windows.end() && it->second.spec.fullScreen;
+    return it != m_windows.end() && it->second.desc.fullScreen;
 }
 
 // Reads and handles what the compositor sent, waiting up to `timeoutMs` for it (-1: for

@@ -56,7 +56,7 @@ public:
 
 private:
     struct Window {
-        NativeWindowSpec spec;  // x and y: where the program believes it is
+        NativeWindowSpec desc;  // x and y: where the program believes it is
         std::unique_ptr<Surface> pixels;
         std::unique_ptr<ShellSurface> shell;  // null while hidden or without an output
         uint32_t output = 0;                  // the output a full-screen window covers
