@@ -1,7 +1,9 @@
-// The settings file as anyone may have left it: reading values, and writing one, which must
-// keep every line the store does not own byte for byte and read back as written.
+// The settings file as anyone may have left it: reading values, and editing them, which must
+// keep every line the store does not own byte for byte and read back as made. The edits run
+// in memory; one write goes through the file, as the program's own saves do.
 #include "FuzzSupport.h"
 #include "reg/SettingsFile.h"
+#include "reg/SettingsText.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -10,28 +12,16 @@
 
 namespace {
 
-// The lines of a file's text, without their line feeds, as the store splits them.
-std::vector<std::string> LinesOfText(const std::string& text) {
-    std::vector<std::string> lines;
-    for (size_t start = 0; start < text.size();) {
-        size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end;
-        lines.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return lines;
-}
-
-std::vector<std::string> LinesOf(const std::string& path) {
+std::string TextOf(const std::string& path) {
     std::string text;
     std::FILE* in = std::fopen(path.c_str(), "rb");
     if (in == nullptr)
-        return {};
+        return text;
     char buffer[4096];
     for (size_t got; (got = std::fread(buffer, 1, sizeof buffer, in)) > 0;)
         text.append(buffer, got);
     std::fclose(in);
-    return LinesOfText(text);
+    return text;
 }
 
 // The write changed one line, inserted one, or appended a section for the value: every
@@ -53,41 +43,60 @@ bool KeptInOrder(const std::vector<std::string>& before, const std::vector<std::
     return after.size() <= before.size() + 3 && std::equal(before.begin(), before.end(), after.begin());
 }
 
+port::SettingsValue Dword(uint32_t number) {
+    port::SettingsValue value;
+    value.type = port::SettingsValue::Type::Dword;
+    value.dword = number;
+    return value;
+}
+
+// The edits, in memory: each reads back as made and keeps every line it does not own.
+void CheckEdits(const std::string& input) {
+    port::SettingsText text(input);
+    text.Read("Config", "Use Sound");
+    text.Read("Config", "Name");
+    text.HasSection("Config");
+    const std::vector<std::string> before = text.Lines();
+
+    text.Set("Config", "Use Sound", Dword(42));
+    auto read = text.Read("Config", "Use Sound");
+    if (!read || read->type != port::SettingsValue::Type::Dword || read->dword != 42)
+        fuzz::Broken("the value written does not read back");
+    if (!KeptInOrder(before, text.Lines()))
+        fuzz::Broken("the write lost or changed lines it does not own");
+
+    port::SettingsValue name;
+    name.type = port::SettingsValue::Type::String;
+    name.text = input.substr(0, 40);
+    text.Set("Config", "Name", name);
+    auto back = text.Read("Config", "Name");
+    if (!back || back->text != name.text)
+        fuzz::Broken("the text written does not read back");
+
+    text.Remove("Config", "Use Sound");
+    if (text.Read("Config", "Use Sound"))
+        fuzz::Broken("a removed value still reads");
+}
+
+// One trip through the disk: the file the store writes holds exactly the edit made in memory.
+void CheckFile(const std::string& input) {
+    const std::string path = fuzz::ScratchPath("varno.conf");
+    if (!fuzz::WriteFile(path, reinterpret_cast<const uint8_t*>(input.data()), input.size()))
+        fuzz::Broken("the scratch file cannot be written");
+    port::SettingsFile file(path);
+    if (!file.Write("Config", "Use Sound", Dword(42)))
+        fuzz::Broken("a readable settings file cannot be written");
+    port::SettingsText expected(input);
+    expected.Set("Config", "Use Sound", Dword(42));
+    if (TextOf(path) != expected.Text())
+        fuzz::Broken("the file written is not the text edited");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const std::string path = fuzz::ScratchPath("varno.conf");
-    if (!fuzz::WriteFile(path, data, size))
-        fuzz::Broken("the scratch file cannot be written");
-    port::SettingsFile file(path);
-    file.Read("Config", "Use Sound");
-    file.Read("Config", "Name");
-    file.HasSection("Config");
-    // The file holds the input as it was written: its lines need no second read.
-    const std::vector<std::string> before =
-        LinesOfText(std::string(reinterpret_cast<const char*>(data), size));
-
-    port::SettingsValue value;
-    value.type = port::SettingsValue::Type::Dword;
-    value.dword = 42;
-    if (!file.Write("Config", "Use Sound", value))
-        fuzz::Broken("a readable settings file cannot be written");
-    auto read = file.Read("Config", "Use Sound");
-    if (!read || read->type != port::SettingsValue::Type::Dword || read->dword != 42)
-        fuzz::Broken("the value written does not read back");
-    if (!KeptInOrder(before, LinesOf(path)))
-        fuzz::Broken("the write lost or changed lines it does not own");
-
-    port::SettingsValue text;
-    text.type = port::SettingsValue::Type::String;
-    text.text = std::string(reinterpret_cast<const char*>(data), size < 40 ? size : 40);
-    if (file.Write("Config", "Name", text)) {
-        auto back = file.Read("Config", "Name");
-        if (!back || back->text != text.text)
-            fuzz::Broken("the text written does not read back");
-    }
-    file.Remove("Config", "Use Sound");
-    if (file.Read("Config", "Use Sound"))
-        fuzz::Broken("a removed value still reads");
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    CheckEdits(input);
+    CheckFile(input);
     return 0;
 }

@@ -1,29 +1,17 @@
-// One human-readable settings file: the values of the registry keys below
-// HKEY_CURRENT_USER\Software\<maker>\<application>, kept as
-//
-//   [Config]
-//   Use Sound=dword:00000001
-//   Name="text"
-//
-// Lines the store does not understand are ignored when reading and kept, byte for byte,
-// when writing; a write replaces the file atomically (a temporary file, then a rename),
+// One human-readable settings file on disk: the values of the registry keys below
+// HKEY_CURRENT_USER\Software\<maker>\<application>, in the text SettingsText reads and
+// edits. A write replaces the file atomically (a temporary file, then a rename),
 // through a symbolic link to the file it names, keeping that file's permissions and owner.
 // Only a regular file of sane size is read (reg/RegularFile.h); anything else there, like a
 // file that exists but cannot be read, is never replaced.
 #pragma once
 
-#include <cstdint>
+#include "SettingsText.h"
+
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace port {
-
-struct SettingsValue {
-    enum class Type { Dword, String } type = Type::Dword;
-    uint32_t dword = 0;
-    std::string text;
-};
 
 class SettingsFile {
 public:
@@ -41,14 +29,14 @@ public:
     bool Remove(const std::string& section, const std::string& name);
 
 private:
-    // The file's lines without their line feeds; no lines when there is no file, nothing
-    // (with the reason in `whyNot`) when it exists but cannot be read.
-    std::optional<std::vector<std::string>> ReadLines(std::string* whyNot) const;
-    // The lines, or nothing after saying why the file is not read.
-    std::optional<std::vector<std::string>> ReadForLookup() const;
-    // The lines, or nothing after saying why the file cannot be rewritten.
-    std::optional<std::vector<std::string>> ReadForRewrite() const;
-    bool WriteLines(const std::vector<std::string>& lines) const;
+    // The file's text; empty when there is no file, nothing (with the reason in `whyNot`)
+    // when it exists but cannot be read.
+    std::optional<SettingsText> ReadText(std::string* whyNot) const;
+    // The text, or nothing after saying why the file is not read.
+    std::optional<SettingsText> ReadForLookup() const;
+    // The text, or nothing after saying why the file cannot be rewritten.
+    std::optional<SettingsText> ReadForRewrite() const;
+    bool WriteText(const SettingsText& text) const;
     // Says why the file was not written; false.
     bool NotWritten(const char* why) const;
 
