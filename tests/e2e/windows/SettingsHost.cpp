@@ -5,7 +5,7 @@
 // end the saver.
 //
 //   settings-host.exe SAVER
-#include <windows.h>
+#include "HostWindow.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,54 +13,19 @@
 
 namespace {
 
+using host::Fail;
+using host::PumpFor;
+using host::WaitForExit;
+
 constexpr int kLeft = 120, kTop = 80, kWidth = 560, kHeight = 420;
 
-int Fail(const char* what) {
-    std::printf("FAIL: %s\n", what);
-    std::fflush(stdout);
-    return 1;
-}
-
-// Keeps this window responsive while the saver talks to it from its own process.
-void PumpFor(DWORD ms) {
-    const DWORD end = GetTickCount() + ms;
-    while (static_cast<LONG>(end - GetTickCount()) > 0) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    }
-}
-
-LRESULT CALLBACK HostProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    return DefWindowProcA(hWnd, message, wParam, lParam);
-}
-
 HWND CreateHostWindow() {
-    static bool registered = false;
-    WNDCLASSA wc = {};
-    wc.lpfnWndProc = HostProc;
-    wc.hInstance = GetModuleHandleA(nullptr);
-    wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-    wc.lpszClassName = "VarnoSettingsHost";
-    if (!registered) {
-        RegisterClassA(&wc);
-        registered = true;
-    }
-    return CreateWindowExA(0, wc.lpszClassName, "Settings host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, kLeft,
-                           kTop, kWidth, kHeight, nullptr, nullptr, wc.hInstance, nullptr);
+    return host::CreateHostWindow("VarnoSettingsHost", "Settings host", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                  RECT{kLeft, kTop, kLeft + kWidth, kTop + kHeight});
 }
 
 bool StartSettings(const char* saver, HWND host, PROCESS_INFORMATION* process) {
-    std::string commandLine =
-        std::string("\"") + saver +
-        "\" /c:" + std::to_string(static_cast<unsigned long long>(reinterpret_cast<UINT_PTR>(host)));
-    STARTUPINFOA startup = {};
-    startup.cb = sizeof startup;
-    return CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                          process) != FALSE;
+    return host::StartSaver(saver, "/c:" + host::HandleText(host), process);
 }
 
 struct Search {
@@ -93,16 +58,6 @@ HWND WaitForDialog(HWND host) {
         PumpFor(50);
     }
     return nullptr;
-}
-
-bool WaitForExit(HANDLE process, DWORD ms) {
-    for (DWORD waited = 0; waited < ms; waited += 50) {
-        if (WaitForSingleObject(process, 0) == WAIT_OBJECT_0) {
-            return true;
-        }
-        PumpFor(50);
-    }
-    return false;
 }
 
 LONG CentreX(const RECT& rc) {
