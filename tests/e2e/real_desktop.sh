@@ -138,6 +138,20 @@ primary-resized)
     [ "$(monitor_geometry 0)" = 1280x1024+0+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
     expect_ended_by_moving_on 0
     ;;
+primary-moved)
+    # The outputs trade places, then the other one becomes the primary monitor: the show
+    # follows the primary each time.
+    start_xorg randr-two
+    paint_desktop "$desktop"
+    xdotool mousemove 600 300
+    start_saver s
+    wait_covered
+    change_layout_under_show --output DUMMY1 --pos 0x0 --output DUMMY0 --pos 1024x0
+    [ "$(monitor_geometry 0)" = 1280x1024+1024+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
+    change_layout_under_show --output DUMMY1 --primary
+    [ "$(monitor_geometry 0)" = 1024x768+0+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
+    expect_ended_by_moving_on 1
+    ;;
 hack-in-full-screen-window)
     # The daemon flags its window full screen; the display mode must take it as a window to
     # draw in, not as a request for a video mode of the window's size.
