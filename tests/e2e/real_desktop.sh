@@ -126,7 +126,8 @@ monitor-added)
     expect_ended_by_moving_on 1
     ;;
 primary-resized)
-    # The primary monitor set to a smaller mode, then back: the show fills each new size.
+    # The primary monitor set to a smaller mode, then back: the show fills each new size, and
+    # a key ends it.
     start_xorg randr-two
     paint_desktop "$desktop"
     xdotool mousemove 600 300
@@ -136,7 +137,9 @@ primary-resized)
     [ "$(monitor_geometry 0)" = 1024x768+0+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
     change_layout_under_show --output DUMMY0 --mode 1280x1024
     [ "$(monitor_geometry 0)" = 1280x1024+0+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
-    expect_ended_by_moving_on 0
+    # The new show window has the keyboard.
+    xdotool key space
+    expect_exit_of "$saver_pid" 5 "$work/saver.err"
     ;;
 primary-moved)
     # The outputs trade places, then the other one becomes the primary monitor: the show
