@@ -9,8 +9,8 @@ namespace port::x11 {
 
 XMonitorWatch::XMonitorWatch(Display* display, const char* scaleSetting) : m_display(display) {
     int errorBase = 0;
+    // A monitor switched on inside the screen's present size changes a CRTC, not the screen.
     if (XRRQueryExtension(display, &m_randrEventBase, &errorBase))
-        // A monitor switched on inside the screen's present size changes a CRTC, not the screen.
         XRRSelectInput(display, DefaultRootWindow(display),
                        RRScreenChangeNotifyMask | RRCrtcChangeNotifyMask | RROutputChangeNotifyMask);
     else
