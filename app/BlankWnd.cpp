@@ -13,8 +13,14 @@ BOOL CBlankWnd::CreateOver(const RECT& rcMonitor) {
         lpszBlankClass =
             AfxRegisterWndClass(0, hBlankCursor, static_cast<HBRUSH>(::GetStockObject(BLACK_BRUSH)), nullptr);
     }
-    return CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, lpszBlankClass, "", WS_POPUP | WS_VISIBLE, rcMonitor,
-                    nullptr, 0);
+    // Shown without taking activation: a blank window made while the show runs must leave
+    // the show window active, or losing activation would end the show.
+    if (!CreateEx(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, lpszBlankClass, "", WS_POPUP,
+                  rcMonitor, nullptr, 0)) {
+        return FALSE;
+    }
+    ::ShowWindow(m_hWnd, SW_SHOWNA);
+    return TRUE;
 }
 
 LRESULT CBlankWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

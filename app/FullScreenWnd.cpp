@@ -2,6 +2,9 @@
 
 #include "BlankWnd.h"
 #include "SelfDeletingWnd.h"
+#include "ShowGlobals.h"
+
+#include <algorithm>
 
 BEGIN_MESSAGE_MAP(CFullScreenWnd, CShowWnd)
 ON_WM_SYSCOMMAND()
@@ -16,6 +19,7 @@ ON_WM_MBUTTONDOWN()
 ON_WM_RBUTTONDOWN()
 ON_WM_KEYDOWN()
 ON_WM_SYSKEYDOWN()
+ON_WM_DISPLAYCHANGE()
 END_MESSAGE_MAP()
 
 CFullScreenWnd::CFullScreenWnd() : CShowWnd(TRUE), m_ptLastMouse(-1, -1) {}
@@ -27,28 +31,59 @@ CFullScreenWnd::~CFullScreenWnd() {
 BOOL CFullScreenWnd::CreateFullScreen() {
     // The blank windows come first, so that the show window is the one left active.
     CoverOtherMonitors();
-    const int cy = ::GetSystemMetrics(SM_CYSCREEN);
-    const int cx = ::GetSystemMetrics(SM_CXSCREEN);
-    return Create(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, RECT{0, 0, cx, cy}, nullptr);
+    return Create(WS_EX_TOPMOST, WS_POPUP | WS_VISIBLE, PrimaryMonitorRect(), nullptr);
+}
+
+// What a one-monitor system of the primary monitor's size calls the screen.
+RECT CFullScreenWnd::PrimaryMonitorRect() {
+    return RECT{0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+}
+
+std::vector<RECT> CFullScreenWnd::OtherMonitorRects() {
+    std::vector<RECT> rcOthers;
+    ::EnumDisplayMonitors(nullptr, nullptr, &CFullScreenWnd::CollectOtherMonitor,
+                          reinterpret_cast<LPARAM>(&rcOthers));
+    return rcOthers;
+}
+
+BOOL CALLBACK CFullScreenWnd::CollectOtherMonitor(HMONITOR hMonitor, HDC, LPRECT, LPARAM dwData) {
+    MONITORINFO mi{};
+    mi.cbSize = sizeof(mi);
+    if (::GetMonitorInfoA(hMonitor, &mi) && (mi.dwFlags & MONITORINFOF_PRIMARY) == 0) {
+        reinterpret_cast<std::vector<RECT>*>(dwData)->push_back(mi.rcMonitor);
+    }
+    return TRUE;
 }
 
 void CFullScreenWnd::CoverOtherMonitors() {
-    ::EnumDisplayMonitors(nullptr, nullptr, &CFullScreenWnd::CoverMonitor, reinterpret_cast<LPARAM>(this));
+    std::vector<RECT> rcUncovered = OtherMonitorRects();
+    std::vector<HWND> kept;
+    for (HWND hWnd : m_blankWnds) {
+        RECT rcBlank;
+        if (!::IsWindow(hWnd) || !::GetWindowRect(hWnd, &rcBlank)) {
+            continue;
+        }
+        const auto it = std::find_if(rcUncovered.begin(), rcUncovered.end(),
+                                     [&](const RECT& rc) { return ::EqualRect(&rc, &rcBlank) != FALSE; });
+        if (it == rcUncovered.end()) {
+            ::DestroyWindow(hWnd);
+        } else {
+            kept.push_back(hWnd);
+            rcUncovered.erase(it);
+        }
+    }
+    m_blankWnds = kept;
+    for (const RECT& rcMonitor : rcUncovered) {
+        CoverMonitor(rcMonitor);
+    }
 }
 
-BOOL CALLBACK CFullScreenWnd::CoverMonitor(HMONITOR hMonitor, HDC, LPRECT, LPARAM dwData) {
-    auto* pThis = reinterpret_cast<CFullScreenWnd*>(dwData);
-    MONITORINFO mi{};
-    mi.cbSize = sizeof(mi);
-    if (!::GetMonitorInfoA(hMonitor, &mi) || (mi.dwFlags & MONITORINFOF_PRIMARY) != 0) {
-        return TRUE;
-    }
+void CFullScreenWnd::CoverMonitor(const RECT& rcMonitor) {
     CBlankWnd* pBlank =
-        AfxCreateSelfDeleting<CBlankWnd>([&](CBlankWnd& wnd) { return wnd.CreateOver(mi.rcMonitor); }, pThis);
+        AfxCreateSelfDeleting<CBlankWnd>([&](CBlankWnd& wnd) { return wnd.CreateOver(rcMonitor); }, this);
     if (pBlank != nullptr) {
-        pThis->m_blankWnds.push_back(pBlank->GetSafeHwnd());
+        m_blankWnds.push_back(pBlank->GetSafeHwnd());
     }
-    return TRUE;
 }
 
 void CFullScreenWnd::DestroyBlankWindows() {
@@ -58,6 +93,44 @@ void CFullScreenWnd::DestroyBlankWindows() {
         }
     }
     m_blankWnds.clear();
+}
+
+BOOL CFullScreenWnd::FitsPrimaryMonitor() const {
+    RECT rcWindow;
+    const RECT rcPrimary = PrimaryMonitorRect();
+    return ::GetWindowRect(m_hWnd, &rcWindow) && ::EqualRect(&rcWindow, &rcPrimary);
+}
+
+void CFullScreenWnd::OnDisplayChange(UINT, int, int) {
+    if (!FitsPrimaryMonitor()) {
+        ReplaceShow();
+        return;
+    }
+    // A pointer that stood still may now be elsewhere in the screen's coordinates: the next
+    // position seen is a new starting point, not a movement.
+    m_ptLastMouse = CPoint(-1, -1);
+    CoverOtherMonitors();
+}
+
+// The show lays itself out once, for the window it starts in; on a primary monitor of a new
+// size it starts over in a new window, as a new run of the saver would. That window takes
+// activation from this one and becomes the application's main window, so that destroying
+// this one ends nothing. The show's process-wide state is reset once this one is gone.
+void CFullScreenWnd::ReplaceShow() {
+    DestroyBlankWindows();
+    CFullScreenWnd* pNew =
+        AfxCreateSelfDeleting<CFullScreenWnd>([](CFullScreenWnd& wnd) { return wnd.CreateFullScreen(); });
+    if (pNew == nullptr) {
+        CloseShow();
+        return;
+    }
+    CWinApp* pApp = AfxGetApp();
+    if (pApp != nullptr && pApp->m_pMainWnd == this) {
+        pApp->m_pMainWnd = pNew;
+    }
+    m_bReplaced = TRUE;
+    DestroyWindow();
+    ResetShowGlobals();
 }
 
 // Posted, not sent: default processing of WM_CLOSE destroys the window, and the handler
@@ -76,7 +149,9 @@ void CFullScreenWnd::OnSysCommand(UINT nID, LPARAM) {
 
 void CFullScreenWnd::OnDestroy() {
     DestroyBlankWindows();
-    ::PostQuitMessage(0);
+    if (!m_bReplaced) {
+        ::PostQuitMessage(0);
+    }
     Default();
 }
 

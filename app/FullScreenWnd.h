@@ -1,6 +1,8 @@
 // The full-screen saver window: a show window over the primary monitor, laid out as on a
 // one-monitor system of that size, that closes at the first sign of a user. Every other
-// monitor is covered by a blank window that passes what happens there on to this one.
+// monitor is covered by a blank window that passes what happens there on to this one. When
+// the monitors change, the blank windows follow them, and a primary monitor of a new size
+// gets a new show window.
 #pragma once
 
 #include "ShowWnd.h"
@@ -32,14 +34,26 @@ protected:
     void OnRButtonDown(UINT nFlags, CPoint point);
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
     void OnSysKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+    void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void CloseShow();
+    // Blank windows over exactly the monitors other than the primary: those over a monitor
+    // that is still there stay, the others go, and new monitors get one.
     void CoverOtherMonitors();
+    void CoverMonitor(const RECT& rcMonitor);
     void DestroyBlankWindows();
-    static BOOL CALLBACK CoverMonitor(HMONITOR hMonitor, HDC hdc, LPRECT lprcMonitor, LPARAM dwData);
+    BOOL FitsPrimaryMonitor() const;
+    // Makes the show again in a new show window over the primary monitor; this object is
+    // gone afterwards.
+    void ReplaceShow();
+    static RECT PrimaryMonitorRect();
+    static std::vector<RECT> OtherMonitorRects();
+    static BOOL CALLBACK CollectOtherMonitor(HMONITOR hMonitor, HDC hdc, LPRECT lprcMonitor, LPARAM dwData);
 
     std::vector<HWND> m_blankWnds;
+    // Destroyed to make way for a new show window, which carries on the program.
+    BOOL m_bReplaced = FALSE;
 };

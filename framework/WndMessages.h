@@ -46,6 +46,12 @@ LRESULT AfxOnMouse(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
 }
 
 template <auto pfn>
+LRESULT AfxOnDisplayChange(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
+    (AfxHandlerTarget<pfn>(p)->*pfn)(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+
+template <auto pfn>
 LRESULT AfxOnKey(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
     (AfxHandlerTarget<pfn>(p)->*pfn)(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
     return 0;
@@ -65,4 +71,5 @@ LRESULT AfxOnKey(CCmdTarget* p, WPARAM wParam, LPARAM lParam) {
 #define ON_WM_MBUTTONDOWN() {WM_MBUTTONDOWN, 0, &AfxOnMouse<&ThisClass::OnMButtonDown>},
 #define ON_WM_RBUTTONDOWN() {WM_RBUTTONDOWN, 0, &AfxOnMouse<&ThisClass::OnRButtonDown>},
 #define ON_WM_KEYDOWN() {WM_KEYDOWN, 0, &AfxOnKey<&ThisClass::OnKeyDown>},
+#define ON_WM_DISPLAYCHANGE() {WM_DISPLAYCHANGE, 0, &AfxOnDisplayChange<&ThisClass::OnDisplayChange>},
 #define ON_WM_SYSKEYDOWN() {WM_SYSKEYDOWN, 0, &AfxOnKey<&ThisClass::OnSysKeyDown>},

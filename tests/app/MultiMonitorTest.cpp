@@ -1,10 +1,14 @@
 // Several monitors: the monitor calls answer from the backend's list in the program's
 // coordinates, and full screen keeps the show on the primary monitor while blank windows
-// cover the others and pass what happens there on to the show.
+// cover the others and pass what happens there on to the show, also after the monitors
+// change while the show runs.
+#include "ShowGlobals.h"
 #include "ShowTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -19,7 +23,10 @@ protected:
         theApp.SetRegistryKey("Talbek Reredivid");
         varno_test::Headless().SetOtherMonitors({kLeft, kRight});
     }
-    void TearDown() override { varno_test::Headless().SetOtherMonitors({}); }
+    void TearDown() override {
+        varno_test::Headless().ChangeMonitors(640, 480, {});
+        varno_test::DiscardQueuedMessages();
+    }
 
     varno_test::ScopedSettingsHome m_home;
 };
@@ -174,6 +181,90 @@ TEST_F(MultiMonitorTest, InputOnAnotherMonitorEndsTheShow) {
         EXPECT_EQ(result.quit, c.ends) << c.name;
         if (!result.quit)
             varno_test::DestroyAndDiscard(fs.hWndShow);
+        varno_test::DiscardQueuedMessages();
+    }
+}
+
+// Where the headless backend's windows are, as (x, y, width, height), in order.
+using Place = std::tuple<int, int, int, int>;
+
+std::vector<Place> NativePlaces() {
+    std::vector<Place> places;
+    for (port::NativeWindow native : varno_test::Headless().Windows()) {
+        const port::NativeWindowSpec& desc = varno_test::Headless().Info(native)->desc;
+        places.emplace_back(desc.x, desc.y, desc.width, desc.height);
+    }
+    std::sort(places.begin(), places.end());
+    return places;
+}
+
+port::NativeWindow NativeAt(const port::Monitor& monitor) {
+    for (port::NativeWindow native : varno_test::Headless().Windows()) {
+        const port::NativeWindowSpec& desc = varno_test::Headless().Info(native)->desc;
+        if (desc.x == monitor.x && desc.y == monitor.y)
+            return native;
+    }
+    return 0;
+}
+
+TEST_F(MultiMonitorTest, FullScreenFollowsTheMonitors) {
+    struct Case {
+        const char* name;
+        int cxPrimary;
+        int cyPrimary;
+        std::vector<port::Monitor> others;
+        bool newShowWindow;
+    };
+    const Case cases[] = {
+        {"a monitor added at the right", 640, 480, {kLeft, kRight, {1440, 0, 1024, 768, false}}, false},
+        {"a monitor removed", 640, 480, {kRight}, false},
+        {"the primary moved to the right of the others",
+         640,
+         480,
+         {{-1120, 0, 800, 600, false}, {-320, 0, 320, 240, false}},
+         false},
+        {"the primary resized", 800, 600, {kLeft, {800, 100, 800, 600, false}}, true},
+        {"the primary resized, the others gone", 1024, 768, {}, true},
+    };
+    for (const Case& c : cases) {
+        ResetShowGlobals();  // each show starts as in a new process, its timer too
+        FullScreen fs = StartFullScreen();
+        theApp.m_pMainWnd = CWnd::FromHandlePermanent(fs.hWndShow);
+        varno_test::Headless().ChangeMonitors(c.cxPrimary, c.cyPrimary, c.others);
+        EXPECT_FALSE(varno_test::PumpMessagesFor(300).quit) << c.name << ": the show ended";
+
+        const HWND hWndShow = ::GetActiveWindow();
+        ASSERT_NE(hWndShow, nullptr) << c.name;
+        EXPECT_EQ(hWndShow != fs.hWndShow, c.newShowWindow) << c.name;
+        EXPECT_EQ(::IsWindow(fs.hWndShow) == FALSE, c.newShowWindow) << c.name;
+        ASSERT_NE(theApp.m_pMainWnd, nullptr) << c.name;
+        EXPECT_EQ(theApp.m_pMainWnd->m_hWnd, hWndShow) << c.name;
+        RECT rcShow;
+        ::GetWindowRect(hWndShow, &rcShow);
+        const RECT rcPrimary{0, 0, c.cxPrimary, c.cyPrimary};
+        EXPECT_TRUE(::EqualRect(&rcShow, &rcPrimary)) << c.name;
+
+        std::vector<Place> expected{{0, 0, c.cxPrimary, c.cyPrimary}};
+        for (const port::Monitor& m : c.others)
+            expected.emplace_back(m.x, m.y, m.width, m.height);
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(NativePlaces(), expected) << c.name << ": the windows do not cover exactly the monitors";
+        // The show goes on in its window.
+        const port::NativeWindow nativeShow = NativeAt({0, 0, 0, 0, true});
+        ASSERT_NE(nativeShow, 0u) << c.name;
+        const int presented = varno_test::Headless().Info(nativeShow)->presentCount;
+        varno_test::PumpMessagesFor(200);
+        EXPECT_GT(varno_test::Headless().Info(nativeShow)->presentCount, presented) << c.name;
+
+        // A movement on the last monitor, blank or the show's own, ends the show.
+        const port::NativeWindow last = c.others.empty() ? nativeShow : NativeAt(c.others.back());
+        ASSERT_NE(last, 0u) << c.name;
+        varno_test::Headless().PushEvent(InputOn(last, port::EventType::MouseMove));
+        varno_test::Headless().PushEvent(InputOn(last, port::EventType::MouseMove, 30));
+        EXPECT_TRUE(varno_test::PumpMessagesFor(200).quit) << c.name << ": a movement did not end the show";
+        EXPECT_TRUE(varno_test::Headless().Windows().empty()) << c.name;
+        theApp.m_pMainWnd = nullptr;
+        varno_test::Headless().ChangeMonitors(640, 480, {kLeft, kRight});
         varno_test::DiscardQueuedMessages();
     }
 }

@@ -69,6 +69,27 @@ expect_ended_by_moving_on() {
     expect_exit_of "$saver_pid" 5 "$work/saver.err"
 }
 
+# The saver's windows exactly over the monitors: one window per monitor, each of its size and place.
+expect_windows_on_monitors() {
+    local windows monitors
+    windows=$(xwininfo -root -children | awk '$0 ~ /\("varno" "varno"\)/ { print $(NF - 1) }' | sort)
+    monitors=$(layout_fingerprint | awk '$1 == "monitor" { print $3 }' | sort)
+    [ "$windows" = "$monitors" ] || fail "the saver's windows
+$windows
+are not over the monitors
+$monitors"
+}
+
+# Changes the layout with xrandr ARGS while the show runs; a second later every monitor is
+# covered, by the saver's windows alone, and the saver runs on.
+change_layout_under_show() {
+    xrandr "$@" || fail "xrandr $* failed"
+    sleep 1
+    kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended when the layout changed: $(cat "$work/saver.err")"
+    expect_windows_on_monitors
+    expect_every_monitor_covered
+}
+
 full_screen_over_monitors() {
     start_xorg "$1"
     paint_desktop "$desktop"
@@ -90,6 +111,49 @@ two-monitors)
     ;;
 xinerama-two)
     full_screen_over_monitors xinerama-two 1500
+    ;;
+monitor-added)
+    # A monitor switched on at the right while the show runs is blanked, and a movement on
+    # it ends the show.
+    start_xorg randr-two
+    xrandr --output DUMMY1 --off || fail "cannot switch the second output off"
+    paint_desktop "$desktop"
+    xdotool mousemove 600 300
+    start_saver s
+    wait_covered
+    expect_windows_on_monitors
+    change_layout_under_show --output DUMMY1 --mode 1024x768 --right-of DUMMY0
+    expect_ended_by_moving_on 1
+    ;;
+primary-resized)
+    # The primary monitor set to a smaller mode, then back: the show fills each new size, and
+    # a key ends it.
+    start_xorg randr-two
+    paint_desktop "$desktop"
+    xdotool mousemove 600 300
+    start_saver s
+    wait_covered
+    change_layout_under_show --output DUMMY0 --mode 1024x768
+    [ "$(monitor_geometry 0)" = 1024x768+0+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
+    change_layout_under_show --output DUMMY0 --mode 1280x1024
+    [ "$(monitor_geometry 0)" = 1280x1024+0+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
+    # The new show window has the keyboard.
+    xdotool key space
+    expect_exit_of "$saver_pid" 5 "$work/saver.err"
+    ;;
+primary-moved)
+    # The outputs trade places, then the other one becomes the primary monitor: the show
+    # follows the primary each time.
+    start_xorg randr-two
+    paint_desktop "$desktop"
+    xdotool mousemove 600 300
+    start_saver s
+    wait_covered
+    change_layout_under_show --output DUMMY1 --pos 0x0 --output DUMMY0 --pos 1024x0
+    [ "$(monitor_geometry 0)" = 1280x1024+1024+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
+    change_layout_under_show --output DUMMY1 --primary
+    [ "$(monitor_geometry 0)" = 1024x768+0+0 ] || fail "the primary monitor is $(monitor_geometry 0)"
+    expect_ended_by_moving_on 1
     ;;
 hack-in-full-screen-window)
     # The daemon flags its window full screen; the display mode must take it as a window to

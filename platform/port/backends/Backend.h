@@ -26,6 +26,9 @@ struct NativeWindowSpec {
     bool topmost = false;
     bool decorated = false;  // a title bar with a close box (dialogs)
     bool visible = true;
+    // False: the window appears without taking the keyboard (WS_EX_NOACTIVATE), so that it
+    // can be shown beside a full-screen window that must keep it.
+    bool takesFocus = true;
     std::string title;
 };
 
@@ -37,6 +40,8 @@ struct Monitor {
     int width = 0;
     int height = 0;
     bool primary = false;
+
+    bool operator==(const Monitor&) const = default;
 };
 
 enum class EventType {
@@ -56,6 +61,8 @@ enum class EventType {
     Hidden,          // nobody can see the program any more (screen blanked, monitors asleep,
                      // windows covered): its clock stands still and its sound holds until Shown
     Shown,
+    DisplayChanged,  // the monitors changed (added, removed, moved, resized, a new primary);
+                     // Monitors() already answers with the new layout
 };
 
 struct Event {

@@ -35,6 +35,18 @@ void SendActivateApp(bool active) {
     }
 }
 
+// Every top-level window hears of a new layout of the monitors, as on Windows: the
+// colour depth in wParam, the primary monitor's size in lParam.
+void SendDisplayChange() {
+    constexpr WPARAM kBitsPerPixel = 32;
+    const LPARAM size = MAKELPARAM(GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN));
+    for (const WindowRef& ref : RefsOf(TopLevelWindows())) {
+        WindowRecord* top = ref.Get();
+        if (top != nullptr && !top->foreign && !top->destroying)
+            SendTo(top, WM_DISPLAYCHANGE, kBitsPerPixel, size);
+    }
+}
+
 WindowRecord* ChildAt(WindowRecord* window, int x, int y) {
     for (WindowRecord* child : window->children) {
         if (!(child->style & WS_VISIBLE) || (child->style & WS_DISABLED))
@@ -88,7 +100,7 @@ void DeliverMouse(WindowRecord* top, const Event& event) {
         if (event.button >= 1 && event.button <= 3)
             Input().buttonDown[event.button] = down;
         message = ButtonMessage(event.button, down);
-        if (down && TopLevelOf(target) != Input().active)
+        if (down && TopLevelOf(target) != Input().active && !(TopLevelOf(target)->exStyle & WS_EX_NOACTIVATE))
             ActivateWindow(TopLevelOf(target), true);
     }
     if (!Input().capture)
@@ -157,6 +169,10 @@ void Handle(const Event& event) {
         PostQuitMessage(0);
         return;
     }
+    if (event.type == EventType::DisplayChanged) {
+        SendDisplayChange();
+        return;
+    }
     WindowRecord* top = WindowOfNative(event.window);
     if (top == nullptr)
         return;
@@ -204,6 +220,7 @@ void Handle(const Event& event) {
         case EventType::Quit:
         case EventType::Hidden:
         case EventType::Shown:
+        case EventType::DisplayChanged:
             break;
     }
 }

@@ -22,6 +22,7 @@ bool CreateNativeWindow(WindowRecord* window) {
     desc.topmost = (window->exStyle & WS_EX_TOPMOST) != 0;
     desc.decorated = (window->style & WS_CAPTION) == WS_CAPTION;
     desc.visible = (window->style & WS_VISIBLE) != 0;
+    desc.takesFocus = (window->exStyle & WS_EX_NOACTIVATE) == 0;
     desc.title = window->text;
     window->native = CurrentBackend().CreateWindow(desc);
     if (window->native == 0)
@@ -38,14 +39,19 @@ void LinkIntoTree(WindowRecord* window, WindowRecord* parent) {
     }
 }
 
-void SendShowAndActivate(WindowRecord* window) {
+void SendShowAndActivate(WindowRecord* window, bool activate = true) {
     const WindowRef ref(window);
     ref.Send(WM_SHOWWINDOW, TRUE, 0);
     if ((window = ref.Get()) == nullptr)
         return;
     InvalidateTree(window);
-    if (!window->IsChild() && !(window->style & WS_DISABLED))
+    if (activate && !window->IsChild() && !(window->style & WS_DISABLED))
         ActivateWindow(window, false);
+}
+
+// The commands that show a window and leave the active window as it is.
+bool ShowsWithoutActivating(int command) {
+    return command == SW_SHOWNA || command == SW_SHOWNOACTIVATE;
 }
 
 void DestroyTreeMessages(WindowRecord* window) {
@@ -263,7 +269,7 @@ BOOL WINAPI ShowWindow(HWND hwnd, int command) {
         window->style |= WS_VISIBLE;
         if (window->parent == nullptr && window->native)
             CurrentBackend().RaiseWindow(window->native);
-        SendShowAndActivate(window);
+        SendShowAndActivate(window, !ShowsWithoutActivating(command));
     } else {
         window->style &= ~WS_VISIBLE;
         const WindowRef ref(window);
@@ -314,7 +320,7 @@ BOOL WINAPI SetWindowPos(HWND hwnd, HWND, int x, int y, int cx, int cy, UINT fla
     if (moved && (window = ref.Get()))
         ref.Send(WM_MOVE, 0, MAKELPARAM(window->rect.left, window->rect.top));
     if ((flags & SWP_SHOWWINDOW) && ref)
-        ShowWindow(hwnd, SW_SHOW);
+        ShowWindow(hwnd, (flags & SWP_NOACTIVATE) ? SW_SHOWNA : SW_SHOW);
     return TRUE;
 }
 

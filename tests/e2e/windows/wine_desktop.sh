@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The Windows saver under Wine on a real X server (Xorg, dummy driver), where monitors are
-# what they are on a desktop: RandR outputs of different sizes, the first one primary.
-#   wine_desktop.sh CASE SAVER WINEPREFIX
+# what they are on a desktop: RandR outputs of different sizes, the first one primary. The
+# layout changes through the system's display settings (DISPLAY_MODE), which tell every
+# top-level window: Wine does not pass on changes made behind its back.
+#   wine_desktop.sh CASE SAVER WINEPREFIX DISPLAY_MODE
 set -uo pipefail
-case_name=$1 saver=$2
+case_name=$1 saver=$2 display_mode=$4
 export WINEPREFIX=$3
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -52,41 +54,77 @@ pixels_of() {
     echo $((${size%x*} * ${size#*x}))
 }
 
+# One window over each monitor: the show exactly on the primary, black ones on the others,
+# and no desktop pixel anywhere.
+expect_one_window_per_monitor() {
+    local monitors geometry
+    monitors=$(layout_fingerprint | awk '$1 == "monitor" { print $3 }' | sort)
+    diff <(echo "$monitors") <(saver_windows) || fail "the saver's windows are not one per monitor"
+    screenshot "$work/screen.png"
+    [ -n "${SCREENSHOT_DIR:-}" ] && cp "$work/screen.png" "$SCREENSHOT_DIR/wine-$case_name.png"
+    for geometry in $monitors; do
+        [ "$(count_colour "$work/screen.png" "$desktop" "$geometry")" -eq 0 ] ||
+            fail "desktop pixels show on the monitor at $geometry"
+    done
+    geometry=$(monitor_geometry 0)
+    [ "$(count_colour "$work/screen.png" black "$geometry")" -lt "$(pixels_of "$geometry")" ] ||
+        fail "the primary monitor is all black: no show on it"
+    for geometry in $(echo "$monitors" | grep -vx "$geometry"); do
+        [ "$(count_colour "$work/screen.png" black "$geometry")" -eq "$(pixels_of "$geometry")" ] ||
+            fail "the monitor at $geometry is not all black"
+    done
+}
+
+# Moving the pointer about on monitor N ends the saver.
+expect_ended_by_moving_on() {
+    local geometry x y i
+    geometry=$(monitor_geometry "$1")
+    x=$(echo "$geometry" | sed 's/^[0-9]*x[0-9]*+\([0-9]*\)+.*/\1/')
+    y=$(echo "$geometry" | sed 's/^.*+\([0-9]*\)$/\1/')
+    for i in $(seq 40); do
+        kill -0 "$saver_pid" 2>/dev/null || break
+        xdotool mousemove $((x + 100 + i * 7)) $((y + 200 + i * 5))
+        sleep 0.1
+    done
+    expect_exit_of "$saver_pid" 5 "$work/saver.err"
+}
+
+# Gives a display a mode and place (display-mode's DEVICE WIDTH HEIGHT X Y) while the show
+# runs; a second later the saver's windows are over the new monitors and the saver runs on.
+change_layout_under_show() {
+    wine "$display_mode" "$@" 2>"$work/display-mode.err" ||
+        fail "display-mode $* failed: $(cat "$work/display-mode.err")"
+    sleep 1
+    kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended when the layout changed: $(cat "$work/saver.err")"
+    expect_one_window_per_monitor
+}
+
 case "$case_name" in
 two-monitors)
     # The pointer starts on the second monitor: the first position the saver sees is there.
     start_xorg randr-two
     paint_desktop "$desktop"
-    primary=$(monitor_geometry 0)
-    second=$(monitor_geometry 1)
     xdotool mousemove 1500 300
     start_saver /s
     wait_covered
     sleep 1
     kill -0 "$saver_pid" 2>/dev/null || fail "the saver ended: $(cat "$work/saver.err")"
-
-    # One window over each monitor: the show exactly on the primary, the other blank.
-    diff <(printf '%s\n' "$primary" "$second" | sort) <(saver_windows) ||
-        fail "the saver's windows are not one per monitor"
-    screenshot "$work/screen.png"
-    [ -n "${SCREENSHOT_DIR:-}" ] && cp "$work/screen.png" "$SCREENSHOT_DIR/wine-$case_name.png"
-    for geometry in "$primary" "$second"; do
-        [ "$(count_colour "$work/screen.png" "$desktop" "$geometry")" -eq 0 ] ||
-            fail "desktop pixels show on the monitor at $geometry"
-    done
-    [ "$(count_colour "$work/screen.png" black "$primary")" -lt "$(pixels_of "$primary")" ] ||
-        fail "the primary monitor is all black: no show on it"
-    [ "$(count_colour "$work/screen.png" black "$second")" -eq "$(pixels_of "$second")" ] ||
-        fail "the second monitor ($second) is not all black"
-
-    # Moving the pointer about on the second monitor ends the saver.
-    x=$(echo "$second" | sed 's/^[0-9]*x[0-9]*+\([0-9]*\)+.*/\1/')
-    for i in $(seq 40); do
-        kill -0 "$saver_pid" 2>/dev/null || break
-        xdotool mousemove $((x + 100 + i * 7)) $((200 + i * 5))
-        sleep 0.1
-    done
-    expect_exit_of "$saver_pid" 5 "$work/saver.err"
+    expect_one_window_per_monitor
+    expect_ended_by_moving_on 1
+    ;;
+monitor-added)
+    # A monitor switched on at the right while the show runs is blanked, and a movement on
+    # it ends the show.
+    start_xorg randr-two
+    xrandr --output DUMMY1 --off || fail "cannot switch the second output off"
+    paint_desktop "$desktop"
+    xdotool mousemove 600 300
+    start_saver /s
+    wait_covered
+    sleep 1
+    expect_one_window_per_monitor
+    change_layout_under_show '\\.\DISPLAY2' 1024 768 1280 0
+    expect_ended_by_moving_on 1
     ;;
 *)
     fail "unknown case"

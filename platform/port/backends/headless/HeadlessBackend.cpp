@@ -72,6 +72,15 @@ Surface* HeadlessBackend::ForeignSurface(uint64_t foreignId) const {
     return it == m_foreign.end() ? nullptr : it->second.surface.get();
 }
 
+void HeadlessBackend::ChangeMonitors(int primaryWidth, int primaryHeight, std::vector<Monitor> others) {
+    m_options.screenWidth = primaryWidth;
+    m_options.screenHeight = primaryHeight;
+    m_options.otherMonitors = std::move(others);
+    Event change;
+    change.type = EventType::DisplayChanged;
+    m_ready.push_back(change);
+}
+
 std::vector<Monitor> HeadlessBackend::Monitors() {
     std::vector<Monitor> monitors{{0, 0, m_options.screenWidth, m_options.screenHeight, true}};
     monitors.insert(monitors.end(), m_options.otherMonitors.begin(), m_options.otherMonitors.end());
@@ -92,7 +101,7 @@ NativeWindow HeadlessBackend::CreateWindow(const NativeWindowSpec& desc) {
     WindowInfo& info = m_windows[id];
     info.desc = desc;
     info.surface = std::make_unique<Surface>(info.desc.width, info.desc.height);
-    if (desc.visible) {
+    if (desc.visible && desc.takesFocus) {
         Event focus;
         focus.type = EventType::FocusGained;
         focus.window = id;

@@ -34,6 +34,9 @@ public:
 
     // Monitors beside the primary one, for tests of several monitors.
     void SetOtherMonitors(std::vector<Monitor> monitors) { m_options.otherMonitors = std::move(monitors); }
+    // A new layout while the program runs, as when a monitor is plugged in or set to another
+    // mode: the primary monitor's size and the others. The program hears of it at once.
+    void ChangeMonitors(int primaryWidth, int primaryHeight, std::vector<Monitor> others);
 
     // Scripted input: the event is delivered once the clock has reached `atMs` (now, if 0).
     void PushEvent(const Event& event, uint32_t atMs = 0);

@@ -101,6 +101,7 @@ NativeWindow X11Backend::CreateWindow(const NativeWindowSpec& desc) {
     const LogicalScreen& screen = Screen();
     Window window;
     window.fullScreen = desc.fullScreen;
+    window.takesFocus = desc.takesFocus;
     window.sdl =
         sdl2::CreateSdlWindow(desc, screen.ToPhysicalX(desc.x), screen.ToPhysicalY(desc.y),
                               screen.ToPhysicalLength(desc.width), screen.ToPhysicalLength(desc.height));
@@ -115,7 +116,7 @@ NativeWindow X11Backend::CreateWindow(const NativeWindowSpec& desc) {
     m_visibility->Track(window.xid);
     const NativeWindow id = Register(std::move(window));
     // Nobody manages a full-screen window, so nobody gives it the keyboard: it asks itself.
-    if (desc.fullScreen && desc.visible)
+    if (desc.fullScreen && desc.visible && desc.takesFocus)
         m_focus.Request(id);
     return id;
 }
@@ -168,7 +169,7 @@ void X11Backend::RaiseWindow(NativeWindow id) {
         return;
     SDL_ShowWindow(it->second.sdl);
     SDL_RaiseWindow(it->second.sdl);
-    if (it->second.fullScreen)
+    if (it->second.fullScreen && it->second.takesFocus)
         m_focus.Request(id);
 }
 
@@ -276,7 +277,9 @@ bool X11Backend::NextXEvent(Event& event) {
 }
 
 bool X11Backend::TranslateXEvent(const XEvent& xevent, Event& event) {
-    if (m_monitors->Handle(xevent) || m_visibility->Handle(xevent))
+    if (m_monitors->IsRandrEvent(xevent))
+        return FollowMonitors(xevent, event);
+    if (m_visibility->Handle(xevent))
         return false;
     const ForeignWindowChange change = ForeignWindowChangeOf(xevent);
     event.window = change.kind == ForeignWindowChange::Kind::Other ? 0 : FromXid(change.window);
@@ -301,6 +304,30 @@ bool X11Backend::TranslateXEvent(const XEvent& xevent, Event& event) {
             break;
     }
     return false;
+}
+
+bool X11Backend::FollowMonitors(const XEvent& xevent, Event& event) {
+    const LogicalScreen before = Screen();
+    if (!m_monitors->Handle(xevent))
+        return false;
+    KeepWindowsInPlace(before);
+    event.type = EventType::DisplayChanged;
+    return true;
+}
+
+// The program's origin follows the primary monitor. A window keeps its place in the
+// program's coordinates, as on Windows, so that what the program knows of it stays true;
+// on the display it moves with the origin.
+void X11Backend::KeepWindowsInPlace(const LogicalScreen& before) {
+    for (auto& [id, window] : m_windows) {
+        if (window.sdl == nullptr)
+            continue;
+        int physicalX = 0, physicalY = 0, x = 0, y = 0;
+        SDL_GetWindowPosition(window.sdl, &physicalX, &physicalY);
+        before.ToLogicalPoint(physicalX, physicalY, &x, &y);
+        if (Screen().ToPhysicalX(x) != physicalX || Screen().ToPhysicalY(y) != physicalY)
+            SDL_SetWindowPosition(window.sdl, Screen().ToPhysicalX(x), Screen().ToPhysicalY(y));
+    }
 }
 
 bool X11Backend::PollEvent(Event& event) {

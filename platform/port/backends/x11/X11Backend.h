@@ -66,6 +66,7 @@ private:
         SDL_Window* sdl = nullptr;  // null for another program's window
         unsigned long xid = 0;
         bool fullScreen = false;
+        bool takesFocus = true;
         std::unique_ptr<XWindowImage> image;
         // Drawn, never shown: the window's image could not be made in its new size.
         std::unique_ptr<Surface> orphan;
@@ -86,6 +87,8 @@ private:
     bool TranslateWindowEvent(const SDL_Event& sdl, Event& event);
     bool NextXEvent(Event& event);
     bool TranslateXEvent(const _XEvent& xevent, Event& event);
+    bool FollowMonitors(const _XEvent& xevent, Event& event);
+    void KeepWindowsInPlace(const LogicalScreen& before);
     bool Resize(NativeWindow id, int physicalWidth, int physicalHeight, Event& event);
     void GiveRequestedFocus();
     bool TakeVisibilityChange(Event& event);

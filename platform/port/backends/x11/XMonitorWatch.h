@@ -1,5 +1,5 @@
-// The X display's monitors, kept up to date as they change (RandR screen changes), and the
-// logical screen the program sees on them.
+// The X display's monitors, kept up to date as they change (RandR screen, CRTC and output
+// changes), and the logical screen the program sees on them.
 #pragma once
 
 #include "backends/Backend.h"
@@ -22,8 +22,12 @@ public:
     const std::vector<Monitor>& Physical() const { return m_monitors; }
     const LogicalScreen& Screen() const { return m_screen; }
 
-    // True when `event` was a screen change; the monitors have then been read again.
+    // True when `event` was a screen change that changed the monitors; they have then been
+    // read again, and the program's origin has moved to the primary monitor's new corner
+    // (the scale stays: the windows' images were made for it).
     bool Handle(const _XEvent& event);
+    // Whether `event` is one of RandR's, which only this watch wants.
+    bool IsRandrEvent(const _XEvent& event) const;
 
 private:
     _XDisplay* m_display;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace porttest;
 
 namespace {
@@ -190,6 +192,76 @@ TEST_F(Windows, ANullCursorHidesThePointer) {
     SetCursor(LoadCursorA(nullptr, IDC_ARROW));
     EXPECT_TRUE(backend->CursorVisible());
     DestroyWindow(hwnd);
+}
+
+TEST_F(Windows, ShowingWithoutActivatingLeavesTheActiveWindow) {
+    struct Case {
+        const char* name;
+        void (*show)(HWND);
+    };
+    const Case cases[] = {
+        {"SW_SHOWNA", [](HWND h) { ShowWindow(h, SW_SHOWNA); }},
+        {"SW_SHOWNOACTIVATE", [](HWND h) { ShowWindow(h, SW_SHOWNOACTIVATE); }},
+        {"SWP_SHOWWINDOW | SWP_NOACTIVATE",
+         [](HWND h) {
+             SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
+         }},
+    };
+    for (const Case& c : cases) {
+        HWND active = FullScreen();
+        HWND other = CreateWindowExA(WS_EX_TOPMOST | WS_EX_NOACTIVATE, TestClass(), "", WS_POPUP, 0, 0,
+                                     GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
+                                     nullptr, nullptr, nullptr);
+        Pump();
+        Log().clear();
+        c.show(other);
+        Pump();
+        EXPECT_TRUE(IsWindowVisible(other)) << c.name;
+        EXPECT_EQ(Messages(kLifecycle), std::vector<UINT>{WM_SHOWWINDOW}) << c.name;
+        EXPECT_EQ(GetActiveWindow(), active) << c.name;
+        // Nor does the window ask for the keyboard, nor take activation when clicked.
+        const port::NativeWindow native = backend->Windows().back();
+        EXPECT_FALSE(backend->Info(native)->desc.takesFocus) << c.name;
+        port::Event click;
+        click.type = port::EventType::ButtonDown;
+        click.window = native;
+        click.button = 1;
+        backend->PushEvent(click);
+        Pump();
+        EXPECT_EQ(GetActiveWindow(), active) << c.name;
+        DestroyWindow(other);
+        DestroyWindow(active);
+    }
+}
+
+TEST_F(Windows, ANewLayoutOfTheMonitorsIsSentToEveryTopLevelWindow) {
+    HWND first = FullScreen();
+    HWND second =
+        CreateWindowExA(0, TestClass(), "", WS_POPUP, 0, 0, 50, 50, nullptr, nullptr, nullptr, nullptr);
+    HWND child =
+        CreateWindowExA(0, TestClass(), "", WS_CHILD, 0, 0, 10, 10, second, nullptr, nullptr, nullptr);
+    Pump();
+    Log().clear();
+    backend->ChangeMonitors(1024, 768, {{1024, 0, 640, 480, false}});
+    Pump();
+    std::vector<HWND> told;
+    for (const Received& r : Log()) {
+        if (r.message != WM_DISPLAYCHANGE)
+            continue;
+        told.push_back(r.hwnd);
+        EXPECT_EQ(r.wParam, WPARAM(32));
+        EXPECT_EQ(LOWORD(r.lParam), 1024);
+        EXPECT_EQ(HIWORD(r.lParam), 768);
+    }
+    std::sort(told.begin(), told.end());
+    std::vector<HWND> topLevel{first, second};
+    std::sort(topLevel.begin(), topLevel.end());
+    EXPECT_EQ(told, topLevel);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
+    EXPECT_EQ(GetSystemMetrics(SM_CMONITORS), 2);
+    EXPECT_TRUE(IsWindow(child));
+    DestroyWindow(second);
+    DestroyWindow(first);
 }
 
 }  // namespace
