@@ -146,7 +146,7 @@ wakeups() {
 }
 
 as_percent() {
-    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
+    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
 
 # Percent of one core spent over the window by the processes whose role matches $1.
