@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # One full-screen saver on a fresh Xvfb of the given size, sound off, measured as a user
 # would see it: after a warm-up, the CPU time of the program and of the X server (under Wine
-# also of the wineserver and every other process of the prefix) over SECONDS, and the
-# program's own resident memory at the end. Prints one line of figures:
-#   program=% x=% wine=% total=% rss_mb=N ended_after=S load=L1,L5,L15 busiest=NAME:%
-# (CPU in percent of one core; ended_after is empty while the saver ran the whole window;
-# busiest names the hungriest of Wine's other processes.)
+# also of the wineserver and every other process of the prefix) over SECONDS, how often the
+# program's threads woke, and the program's own resident memory at the end. Prints one line:
+#   program=% x=% wineserver=% wine=% strict=% total=% rss_mb=N wakeups=W ended_after=S
+#   load=L1,L5,L15 busiest=NAME:%
+# CPU in percent of one core. strict counts what a Windows machine would run too: the program,
+# the X server and (under Wine) the wineserver, which stands in for the system's kernel
+# services; total adds the prefix's other processes (wine=), such as Wine's device service,
+# which are Wine's own overhead. wakeups is per second, summed over the program's threads
+# (voluntary and involuntary context switches). ended_after is empty while the saver ran the
+# whole window; busiest names the hungriest of Wine's other processes.
 #   presentation.sh linux WxH SECONDS WARMUP VARNO
 #   presentation.sh wine  WxH SECONDS WARMUP SCR WINEPREFIX
 set -uo pipefail
@@ -85,7 +90,14 @@ members() {
     echo "$saver program"
     if [ "$kind" = wine ]; then
         local pid
-        for pid in $(wine_pids); do [ "$pid" = "$saver" ] || echo "$pid wine"; done
+        for pid in $(wine_pids); do
+            [ "$pid" != "$saver" ] || continue
+            # Debian runs it as wineserver64 (or wineserver32) behind a wrapper script.
+            case $(cat "/proc/$pid/comm" 2>/dev/null) in
+            wineserver*) echo "$pid wineserver" ;;
+            *) echo "$pid wine" ;;
+            esac
+        done
     fi
 }
 
@@ -100,21 +112,41 @@ read_stat() {
 
 alive() { read_stat "$saver" && [ "$state" != Z ]; }
 
-declare -A first last role name
-# Records every member's CPU time. A process first seen after the window opened was born
-# inside it, so all of its time counts; one that has gone keeps its last reading.
+# Prints "TID SWITCHES" for each thread of the saver: its context switches so far.
+switches() {
+    local task
+    for task in /proc/"$saver"/task/*; do
+        awk -v tid="${task##*/}" '/ctxt_switches/ { n += $2 } END { if (NR) print tid, n }' "$task/status" 2>/dev/null
+    done
+}
+
+declare -A first last role name first_switches last_switches
+# Records every member's CPU time and every thread's context switches. A process or thread
+# first seen after the window opened was born inside it, so all of its count; one that has
+# gone keeps its last reading.
 sample() {
-    local opening=$1 pid r
+    local opening=$1 pid r tid n
     while read -r pid r; do
         read_stat "$pid" || continue
         [ -n "${first[$pid]:-}" ] || first[$pid]=$((opening ? ticks : 0))
         last[$pid]=$ticks role[$pid]=$r
         [ -n "${name[$pid]:-}" ] || name[$pid]=$(tr -c '[:alnum:].\n-' _ <"/proc/$pid/comm")
     done < <(members)
+    while read -r tid n; do
+        [ -n "${first_switches[$tid]:-}" ] || first_switches[$tid]=$((opening ? n : 0))
+        last_switches[$tid]=$n
+    done < <(switches)
+}
+
+# The saver's wakeups per second over the window, all of its threads together.
+wakeups() {
+    local sum=0 tid
+    for tid in "${!last_switches[@]}"; do sum=$((sum + last_switches[$tid] - first_switches[$tid])); done
+    awk -v n="$sum" -v s="$elapsed" 'BEGIN { printf "%.1f", n / s }'
 }
 
 as_percent() {
-    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
+    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
 
 # Percent of one core spent over the window by the processes whose role matches $1.
@@ -160,7 +192,9 @@ done
 rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$saver/status" 2>/dev/null)
 elapsed=$(awk -v a="$opened" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
 
-program_pct=$(percent program) x_pct=$(percent x) total=$(percent 'program|x|wine')
-wine_pct=$([ "$kind" = linux ] || percent wine)
+program_pct=$(percent program) x_pct=$(percent x) strict=$(percent 'program|x|wineserver')
+total=$(percent 'program|x|wineserver|wine')
+server_pct=$([ "$kind" = linux ] || percent wineserver) wine_pct=$([ "$kind" = linux ] || percent wine)
 rss_mb=$([ -n "$rss_kb" ] && echo $(((rss_kb + 512) / 1024)))
-echo "program=$program_pct x=$x_pct wine=$wine_pct total=$total rss_mb=$rss_mb ended_after=$ended_after load=${load// /,} busiest=$(busiest)"
+echo "program=$program_pct x=$x_pct wineserver=$server_pct wine=$wine_pct strict=$strict total=$total" \
+    "rss_mb=$rss_mb wakeups=$(wakeups) ended_after=$ended_after load=${load// /,} busiest=$(busiest)"

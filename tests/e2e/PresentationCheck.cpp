@@ -17,9 +17,11 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -44,7 +46,21 @@ public:
     }
 
     // Compares the primary monitor's pixels on the screen with the frame; true when equal.
+    // The program sends a frame without waiting for the server to take it in, so the screen
+    // may still show the one before for a moment: a frame that never arrives is the fault.
     bool Compare(int x0, int y0, long tick) {
+        for (int attempt = 1; attempt < kAttempts; ++attempt) {
+            if (CompareOnce(x0, y0, tick, false))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return CompareOnce(x0, y0, tick, true);
+    }
+
+private:
+    static constexpr int kAttempts = 50;
+
+    bool CompareOnce(int x0, int y0, long tick, bool report) {
         const int width = m_surface->Width() * m_scale, height = m_surface->Height() * m_scale;
         XImage* shown = XGetImage(m_display, DefaultRootWindow(m_display), x0, y0, unsigned(width),
                                   unsigned(height), AllPlanes, ZPixmap);
@@ -64,8 +80,8 @@ public:
                 differences += actual[at] != expected[at];
             }
         XDestroyImage(shown);
-        if (differences == 0)
-            return true;
+        if (differences == 0 || !report)
+            return differences == 0;
         std::fprintf(stderr,
                      "presentation-check: tick %ld: %ld of %d pixels differ from the frame (%s/*.png)\n",
                      tick, differences, width * height, m_outDir.c_str());
@@ -75,7 +91,6 @@ public:
         return false;
     }
 
-private:
     int m_scale;
     std::string m_outDir;
     Display* m_display = nullptr;

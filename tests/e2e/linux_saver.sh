@@ -42,6 +42,12 @@ start_fullscreen() {
     kill -0 "$saver" 2>/dev/null || fail "full screen ended at once: $(cat "$work/saver.err")"
 }
 
+# Context switches so far of every thread of process $1 (those of threads that have ended
+# are lost, so the count can only come out low by them).
+context_switches() {
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+}
+
 case "$case_name" in
 depth-*) start_display 800x600 "${case_name#depth-}" ;;
 *) start_display ;;
@@ -83,6 +89,25 @@ idle-timer)
     kill -0 "$saver" 2>/dev/null || fail "the show ended by itself: $(cat "$work/saver.err")"
     idle=$(xprintidle) || fail "xprintidle cannot read the server's idle time"
     [ "$idle" -ge 34000 ] || fail "the server's idle time is $idle ms after 36 s of the show"
+    kill -TERM "$saver"
+    wait "$saver" 2>/dev/null
+    ;;
+wakeups)
+    # The show ticks 20 times a second and should wake once a tick, whatever thread the
+    # libraries start: not again for the display's answer to each frame, nor for a sound
+    # device while the sound is off. Counted over every thread, after a warm-up.
+    mkdir -p "$(dirname "$settings")"
+    printf '[Config]\nUse Sound=dword:00000000\n' >"$settings"
+    start_fullscreen
+    sleep 3
+    before=$(context_switches "$saver") started=$EPOCHREALTIME
+    sleep 10
+    after=$(context_switches "$saver")
+    kill -0 "$saver" 2>/dev/null || fail "the show ended by itself: $(cat "$work/saver.err")"
+    rate=$(LC_ALL=C awk -v n=$((after - before)) -v from="$started" -v to="$EPOCHREALTIME" \
+        'BEGIN { printf "%.1f", n / (to - from) }')
+    echo "wakeups per second: $rate"
+    awk -v r="$rate" 'BEGIN { exit !(r <= 30) }' || fail "the show woke $rate times a second (at most 30)"
     kill -TERM "$saver"
     wait "$saver" 2>/dev/null
     ;;

@@ -109,7 +109,9 @@ public:
     // Brings the window to the front and gives it the keyboard.
     virtual void RaiseWindow(NativeWindow window) = 0;
 
-    // The pixels of a window. Stays valid until the window is destroyed or resized.
+    // The pixels of a window. Stays valid until the window is destroyed or resized. Asked
+    // for each time the program is about to draw: a backend whose display reads the pixels
+    // some time after Present makes sure here that it has.
     virtual Surface* WindowSurface(NativeWindow window) = 0;
     // Shows what changed on the window's surface since the last presentation.
     virtual void Present(NativeWindow window) = 0;

@@ -52,6 +52,7 @@ void AudioOutput::StopAll() {
     AudioOutput& output = Instance();
     if (output.m_mixer)
         output.m_mixer->Stop();
+    output.UpdatePause();
 }
 
 void AudioOutput::UseSink(std::unique_ptr<AudioSink> sink) {
@@ -68,8 +69,20 @@ void AudioOutput::Close() {
 void AudioOutput::Hold(bool held) {
     AudioOutput& output = Instance();
     output.m_held = held;
-    if (output.m_sink)
-        output.m_sink->Hold(held);
+    output.UpdatePause();
+}
+
+void AudioOutput::PauseIfFinished() {
+    AudioOutput& output = Instance();
+    if (output.m_running)
+        output.UpdatePause();
+}
+
+// Paused while held or while nothing plays; an output that is not open has nothing to pause
+// and learns the state as it opens.
+void AudioOutput::UpdatePause() {
+    if (m_sink && m_mixer)
+        m_sink->Pause(m_held || !m_mixer->IsPlaying());
 }
 
 // As with the system's player, a new request first silences what plays, so even a clip
@@ -86,9 +99,11 @@ bool AudioOutput::PlayClip(const uint8_t* riff, bool loop) {
         return true;
     if (!m_mixer->Start(*clip, loop, &whyNot)) {
         m_mixer->Stop();
+        UpdatePause();
         std::fprintf(stderr, "varno port: PlaySoundA: cannot convert the clip: %s\n", whyNot.c_str());
         return false;
     }
+    UpdatePause();
     // The output starts asking for samples only now, so the first clip is heard from its
     // first frame rather than after a buffer of silence.
     if (!m_running) {
@@ -114,7 +129,6 @@ bool AudioOutput::EnsureOpen() {
         return false;
     }
     m_mixer = std::make_unique<ClipMixer>(format);
-    m_sink->Hold(m_held);
     return true;
 }
 

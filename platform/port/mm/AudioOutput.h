@@ -29,6 +29,10 @@ public:
     // While nobody can see the program, the clip in progress holds where it is, and goes on
     // from there when released.
     static void Hold(bool held);
+    // Pauses the output once the clip has run out, so that a device asks for nothing while
+    // nothing plays; the next clip resumes it. The device's own thread, which sees the clip
+    // end, may not pause it: the program's thread calls this as it fetches its messages.
+    static void PauseIfFinished();
 
 private:
     AudioOutput() = default;
@@ -38,6 +42,7 @@ private:
     bool PlayClip(const uint8_t* riff, bool loop);
     bool EnsureOpen();
     void CloseOutput();
+    void UpdatePause();
 
     std::unique_ptr<ClipMixer> m_mixer;  // exists while the sink is open
     std::unique_ptr<AudioSink> m_sink;

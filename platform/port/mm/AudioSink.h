@@ -23,9 +23,10 @@ public:
     // Stops asking for samples and closes the output. When it returns, the mixer is no
     // longer touched, from any thread. Harmless when not open.
     virtual void Close() = 0;
-    // While held, asks for no samples: the clip stands where it is and goes on from there
-    // once released. Holds across Start; harmless when not open.
-    virtual void Hold(bool held) = 0;
+    // While paused, asks for no samples (a device runs no callback): what plays stands where
+    // it is and goes on from there once resumed. Holds across Start; harmless when not open.
+    // Called from the program's thread only, never from inside a request for samples.
+    virtual void Pause(bool paused) = 0;
 };
 
 }  // namespace port::mm

@@ -24,15 +24,15 @@ void PullAudioSink::Close() {
     m_open = false;
 }
 
-void PullAudioSink::Hold(bool held) {
-    m_held = held;
+void PullAudioSink::Pause(bool paused) {
+    m_paused = paused;
 }
 
 std::vector<uint8_t> PullAudioSink::Pull(int frames) {
     if (!m_open)
         return {};
     const size_t bytes = static_cast<size_t>(frames) * m_format.FrameBytes();
-    if (!m_mixer || m_held)
+    if (!m_mixer || m_paused)
         return std::vector<uint8_t>(bytes, m_format.silence);
     // Starts from bytes that are neither silence nor likely sound, as a device's buffer
     // holds whatever was there: every byte must be written by the mixer.

@@ -5,6 +5,7 @@
 
 #include "AudioSink.h"
 
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -18,21 +19,23 @@ public:
     bool Open(AudioFormat* obtained, std::string* whyNot) override;
     void Start(ClipMixer* mixer) override;
     void Close() override;
-    void Hold(bool held) override;
+    void Pause(bool paused) override;
 
     bool IsOpen() const { return m_open; }
+    bool IsPaused() const { return m_paused; }
     int OpenCount() const { return m_openCount; }
     const AudioFormat& Format() const { return m_format; }
 
     // The next `frames` frames, as a device would ask for them. A closed sink hears nothing
-    // and returns no bytes; a held one returns silence and leaves the clip where it is.
+    // and returns no bytes; a paused one returns silence and leaves the clip where it is.
     std::vector<uint8_t> Pull(int frames);
 
 private:
     AudioFormat m_format;
     ClipMixer* m_mixer = nullptr;
     bool m_open = false;
-    bool m_held = false;
+    // Set by the program's thread while a test's stand-in device thread pulls.
+    std::atomic<bool> m_paused = false;
     int m_openCount = 0;
 };
 

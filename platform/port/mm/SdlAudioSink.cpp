@@ -99,14 +99,21 @@ bool SdlAudioSink::OpenDevice(AudioFormat* obtained, std::string* whyNot) {
 void SdlAudioSink::Start(ClipMixer* mixer) {
     // The device is still paused, so its thread is not reading m_mixer yet.
     m_mixer = mixer;
-    SDL_PauseAudioDevice(m_device, m_held ? 1 : 0);
+    SDL_PauseAudioDevice(m_device, m_paused ? 1 : 0);
 }
 
-// A paused device runs no callback at all: nothing is mixed while nobody can hear it.
-void SdlAudioSink::Hold(bool held) {
-    m_held = held;
+// A paused device runs no callback at all: nothing is mixed while nobody can hear it, or
+// while nothing plays.
+void SdlAudioSink::Pause(bool paused) {
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
     if (m_device != 0 && m_mixer != nullptr)
-        SDL_PauseAudioDevice(m_device, held ? 1 : 0);
+        SDL_PauseAudioDevice(m_device, paused ? 1 : 0);
+}
+
+bool SdlAudioSink::IsPaused() const {
+    return m_device == 0 || SDL_GetAudioDeviceStatus(m_device) != SDL_AUDIO_PLAYING;
 }
 
 void SdlAudioSink::Close() {

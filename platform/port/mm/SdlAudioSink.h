@@ -16,7 +16,10 @@ public:
     bool Open(AudioFormat* obtained, std::string* whyNot) override;
     void Start(ClipMixer* mixer) override;
     void Close() override;
-    void Hold(bool held) override;
+    void Pause(bool paused) override;
+
+    // Whether SDL holds the device paused (or it is not open): no callback runs then.
+    bool IsPaused() const;
 
 private:
     bool OpenDevice(AudioFormat* obtained, std::string* whyNot);
@@ -27,7 +30,7 @@ private:
     uint32_t m_device = 0;  // SDL's device id; 0 while closed
     ClipMixer* m_mixer = nullptr;
     uint8_t m_silence = 0;
-    bool m_held = false;
+    bool m_paused = false;
 };
 
 }  // namespace port::mm

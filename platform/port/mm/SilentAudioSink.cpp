@@ -12,6 +12,6 @@ void SilentAudioSink::Start(ClipMixer*) {}
 
 void SilentAudioSink::Close() {}
 
-void SilentAudioSink::Hold(bool) {}
+void SilentAudioSink::Pause(bool) {}
 
 }  // namespace port::mm

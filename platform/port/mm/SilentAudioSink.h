@@ -12,7 +12,7 @@ public:
     bool Open(AudioFormat* obtained, std::string* whyNot) override;
     void Start(ClipMixer* mixer) override;
     void Close() override;
-    void Hold(bool held) override;
+    void Pause(bool paused) override;
 };
 
 }  // namespace port::mm

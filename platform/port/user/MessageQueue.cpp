@@ -5,6 +5,7 @@
 // due. A timer message is made only when nothing else is waiting, and a timer that came due
 // several times meanwhile still gives one message.
 #include "UserInternal.h"
+#include "mm/AudioOutput.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -128,6 +129,7 @@ uint32_t UntilNextTimer() {
 bool Fetch(MSG* out, HWND filter, UINT first, UINT last, bool remove) {
     Queue& q = TheQueue();
     ProcessBackendEvents();
+    mm::AudioOutput::PauseIfFinished();
     PresentAll();
     if (Take(q.posted, out, filter, first, last, remove))
         return true;

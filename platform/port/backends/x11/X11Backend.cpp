@@ -19,6 +19,10 @@
 namespace port::x11 {
 namespace {
 
+// The longest wait during which our own connection's events may lie unread while a
+// presentation's completion is on its way: a tick or two of the show.
+constexpr int kLongestQuietWaitMs = 100;
+
 uint32_t MonotonicMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -184,9 +188,21 @@ void X11Backend::GiveRequestedFocus() {
         XSync(m_sdlDisplay, False);
 }
 
+// The program asks for the pixels each time it is about to draw.
 Surface* X11Backend::WindowSurface(NativeWindow id) {
     auto it = m_windows.find(id);
-    return it == m_windows.end() ? nullptr : PixelsOf(it->second);
+    if (it == m_windows.end())
+        return nullptr;
+    if (it->second.image)
+        it->second.image->FinishReading();
+    return PixelsOf(it->second);
+}
+
+bool X11Backend::ImagesBeingRead() const {
+    for (const auto& [id, window] : m_windows)
+        if (window.image && window.image->Reading())
+            return true;
+    return false;
 }
 
 void X11Backend::Present(NativeWindow id) {
@@ -279,7 +295,7 @@ bool X11Backend::NextXEvent(Event& event) {
 bool X11Backend::TranslateXEvent(const XEvent& xevent, Event& event) {
     if (m_monitors->IsRandrEvent(xevent))
         return FollowMonitors(xevent, event);
-    if (m_visibility->Handle(xevent))
+    if (XWindowImage::IsCompletion(m_display, xevent) || m_visibility->Handle(xevent))
         return false;
     const ForeignWindowChange change = ForeignWindowChangeOf(xevent);
     event.window = change.kind == ForeignWindowChange::Kind::Other ? 0 : FromXid(change.window);
@@ -358,7 +374,11 @@ bool X11Backend::TakeVisibilityChange(Event& event) {
     return true;
 }
 
-// An idle saver wakes only for its timer.
+// An idle saver wakes only for its timer: once a tick, not once more for the server's
+// answer to the frame it just sent. That answer comes within moments, so while it is on
+// its way and the next tick is near, our own connection is left to be read then; what else
+// comes on it (monitors, visibility, other programs' windows) is heard at most that late.
+// Nothing draws before the answer is in (WindowSurface).
 void X11Backend::WaitForEvent(uint32_t timeoutMs) {
     GiveRequestedFocus();
     SDL_PumpEvents();
@@ -369,7 +389,8 @@ void X11Backend::WaitForEvent(uint32_t timeoutMs) {
     // No timer comes due on a stopped clock: only the display can end the pause.
     if (m_clock.Paused())
         timeout = m_visibility->RecheckMs() > 0 ? m_visibility->RecheckMs() : -1;
-    WaitForConnections(m_display, m_sdlDisplay, timeout);
+    const bool answerDue = timeout >= 0 && timeout <= kLongestQuietWaitMs && ImagesBeingRead();
+    WaitForConnections(m_display, m_sdlDisplay, timeout, !answerDue);
 }
 
 }  // namespace port::x11

@@ -92,6 +92,7 @@ private:
     bool Resize(NativeWindow id, int physicalWidth, int physicalHeight, Event& event);
     void GiveRequestedFocus();
     bool TakeVisibilityChange(Event& event);
+    bool ImagesBeingRead() const;
 
     std::map<NativeWindow, Window> m_windows;
     NativeWindow m_next = 1;

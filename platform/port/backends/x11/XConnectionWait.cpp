@@ -5,11 +5,11 @@
 
 namespace port::x11 {
 
-void WaitForConnections(Display* first, Display* second, int timeoutMs) {
-    pollfd fds[2] = {{ConnectionNumber(first), POLLIN, 0}, {-1, POLLIN, 0}};
-    if (second)
-        fds[1].fd = ConnectionNumber(second);
-    poll(fds, second ? 2 : 1, timeoutMs);
+void WaitForConnections(Display* first, Display* second, int timeoutMs, bool wakeForFirst) {
+    // A negative descriptor is one that poll leaves alone.
+    pollfd fds[2] = {{wakeForFirst ? ConnectionNumber(first) : -1, POLLIN, 0},
+                     {second ? ConnectionNumber(second) : -1, POLLIN, 0}};
+    poll(fds, 2, timeoutMs);
     XPending(first);
 }
 

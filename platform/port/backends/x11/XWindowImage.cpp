@@ -124,19 +124,40 @@ void XWindowImage::Present(bool everything) {
         boxes = pixman_region32_extents(&damage);
         count = 1;
     }
+    // Scaled or converted pixels are written into the image here.
+    if (count > 0 && !m_direct)
+        FinishReading();
     for (int i = 0; i < count; ++i) {
         if (!m_direct && m_format.IsXrgb32())
             CopyScaled(boxes[i]);
         else if (!m_direct)
             CopyConverted(boxes[i]);
         Put(boxes[i].x1 * m_scale, boxes[i].y1 * m_scale, (boxes[i].x2 - boxes[i].x1) * m_scale,
-            (boxes[i].y2 - boxes[i].y1) * m_scale);
+            (boxes[i].y2 - boxes[i].y1) * m_scale, i == count - 1);
     }
     pixman_region32_fini(&damage);
-    // The server reads a shared image when it gets to the request; drawing must not change
-    // it before then.
     if (count > 0)
+        XFlush(m_display);
+}
+
+bool XWindowImage::Reading() const {
+    return m_putSent && static_cast<long>(LastKnownRequestProcessed(m_display) - m_lastPut) < 0;
+}
+
+void XWindowImage::FinishReading() {
+    if (!m_putSent)
+        return;
+    // Whatever the server has sent meanwhile is taken in without waiting; its answer is
+    // usually among it.
+    if (Reading())
+        XEventsQueued(m_display, QueuedAfterReading);
+    if (Reading())
         XSync(m_display, False);
+    m_putSent = false;
+}
+
+bool XWindowImage::IsCompletion(Display* display, const XEvent& event) {
+    return XShmGetEventBase(display) + ShmCompletion == event.type;
 }
 
 // Every logical pixel becomes a scale×scale block of opaque physical pixels.
@@ -176,12 +197,19 @@ void XWindowImage::CopyConverted(const pixman_box32_t& box) {
     }
 }
 
-void XWindowImage::Put(int x, int y, int width, int height) {
-    if (m_shm.shmaddr)
-        XShmPutImage(m_display, m_window, m_gc, m_image, x, y, x, y, unsigned(width), unsigned(height),
-                     False);
-    else
+// Only the last request of a presentation asks for its completion: the server handles a
+// connection's requests in order, so its answer covers the others too.
+void XWindowImage::Put(int x, int y, int width, int height, bool last) {
+    if (m_shm.shmaddr == nullptr) {
         XPutImage(m_display, m_window, m_gc, m_image, x, y, x, y, unsigned(width), unsigned(height));
+        return;
+    }
+    if (last) {
+        m_lastPut = NextRequest(m_display);
+        m_putSent = true;
+    }
+    XShmPutImage(m_display, m_window, m_gc, m_image, x, y, x, y, unsigned(width), unsigned(height),
+                 last ? True : False);
 }
 
 }  // namespace port::x11

@@ -35,13 +35,28 @@ public:
     // Sends what the surface's damage covers (all of it when `everything`) to the window.
     void Present(bool everything);
 
+    // The server reads a shared image when it gets to our request, not when we send it, so
+    // nothing may change the pixels before it has. The last request of each presentation
+    // asks for a completion event: the server's word that it has read them, which arrives
+    // with the events while the program sleeps until its next tick. Xlib notes the request
+    // that any event or reply answers, so "read" is a comparison of request numbers.
+    //
+    // True when a presentation may still be being read.
+    bool Reading() const;
+    // Waits, if need be, until the server has read the image: called before anything may
+    // draw into it. Only a presentation not yet answered costs a round trip.
+    void FinishReading();
+    // True when `event` is the completion of a presentation (of any image: each carries
+    // its own request number, so there is nothing more to note).
+    static bool IsCompletion(Display* display, const XEvent& event);
+
 private:
     XWindowImage(Display* display, Window window, int scale);
     bool AllocateImage(const XWindowAttributes& attributes, int width, int height);
     bool AttachSharedMemory(Visual* visual, int depth, int width, int height);
     void CopyScaled(const pixman_box32_t& box);
     void CopyConverted(const pixman_box32_t& box);
-    void Put(int x, int y, int width, int height);
+    void Put(int x, int y, int width, int height, bool last);
 
     Display* m_display;
     Window m_window;
@@ -53,6 +68,8 @@ private:
     std::unique_ptr<Surface> m_surface;
     bool m_direct = false;
     XPixelFormat m_format;
+    unsigned long m_lastPut = 0;  // the request number of the last shared-memory put
+    bool m_putSent = false;
 };
 
 }  // namespace port::x11

@@ -9,11 +9,14 @@
 #include "Win32Api.h"
 #include "mm/AudioOutput.h"
 #include "mm/PullAudioSink.h"
+#include "mm/SdlAudioSink.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -25,6 +28,7 @@ using port::mm::AudioFormat;
 using port::mm::AudioOutput;
 using port::mm::AudioSink;
 using port::mm::PullAudioSink;
+using port::mm::SdlAudioSink;
 
 namespace {
 
@@ -37,6 +41,11 @@ BOOL Play(const uint8_t* clip, DWORD flags = kOnce) {
 }
 BOOL StopSound() {
     return PlaySoundA(nullptr, nullptr, 0);
+}
+// What the program's message loop does between messages, a finished clip's pause among it.
+void FetchMessages() {
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE);
 }
 
 // The clip's own format: the output passes the samples through unchanged, so what is heard
@@ -237,6 +246,101 @@ TEST_F(SoundOutput, AHeldClipGoesOnWhereItStood) {
     }
 }
 
+// A device asks for nothing while nothing plays: a stop pauses it at once, a clip that has
+// run out as soon as the program's thread notices (never the device's own), and nobody
+// watching pauses it whatever plays. The next clip resumes it unless nobody is watching.
+TEST_F(SoundOutput, TheOutputPausesWhileNothingPlays) {
+    enum class Step { PlayOnce, PlayLooped, Stop, PlayOut, Fetch, Hold, Release };
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Step, bool>> steps;  // each step, then whether the output is paused
+    };
+    const std::vector<Case> cases = {
+        {"a clip runs out",
+         {{Step::PlayOnce, false}, {Step::PlayOut, false}, {Step::Fetch, true}, {Step::PlayOnce, false}}},
+        {"a stop",
+         {{Step::PlayLooped, false}, {Step::Stop, true}, {Step::Fetch, true}, {Step::PlayLooped, false}}},
+        {"a loop never runs out", {{Step::PlayLooped, false}, {Step::PlayOut, false}, {Step::Fetch, false}}},
+        {"stopped while nobody watches",
+         {{Step::PlayLooped, false},
+          {Step::Hold, true},
+          {Step::Stop, true},
+          {Step::Release, true},
+          {Step::PlayOnce, false}}},
+        {"started while nobody watches",
+         {{Step::PlayLooped, false},
+          {Step::Hold, true},
+          {Step::PlayOnce, true},
+          {Step::Fetch, true},
+          {Step::Release, false},
+          {Step::PlayOut, false},
+          {Step::Fetch, true},
+          {Step::Hold, true},
+          {Step::Release, true}}},
+    };
+    ClipResources resources({WaveBuilder::Mono8(kCatalogueRate, Pattern(500, 12))});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PullAudioSink& sink = UseOutput(Unconverted8BitMono(kCatalogueRate));
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            switch (c.steps[i].first) {
+                case Step::PlayOnce:
+                    ASSERT_TRUE(Play(resources.Clip(0)));
+                    break;
+                case Step::PlayLooped:
+                    ASSERT_TRUE(Play(resources.Clip(0), kLooped));
+                    break;
+                case Step::Stop:
+                    StopSound();
+                    break;
+                case Step::PlayOut:
+                    PullFrames(sink, 1200);
+                    break;
+                case Step::Fetch:
+                    FetchMessages();
+                    break;
+                case Step::Hold:
+                    AudioOutput::Hold(true);
+                    break;
+                case Step::Release:
+                    AudioOutput::Hold(false);
+                    break;
+            }
+            EXPECT_EQ(sink.IsPaused(), c.steps[i].second) << "after step " << i;
+        }
+        AudioOutput::Hold(false);
+    }
+}
+
+// The same through SDL, on its dummy driver, whose thread asks for samples as a device's does.
+TEST_F(SoundOutput, TheSoundDeviceRunsNoCallbackWhileNothingPlays) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ClipResources resources({WaveBuilder::Mono8(kCatalogueRate, Pattern(200, 13))});
+    auto owned = std::make_unique<SdlAudioSink>();
+    SdlAudioSink& device = *owned;
+    AudioOutput::UseSink(std::move(owned));
+
+    ASSERT_TRUE(Play(resources.Clip(0)));
+    EXPECT_FALSE(device.IsPaused());
+    // The 18 ms clip plays out on the device's thread; the program sees it at a fetch.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!device.IsPaused() && std::chrono::steady_clock::now() < deadline) {
+        FetchMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(device.IsPaused()) << "the device still runs after the clip ended";
+
+    ASSERT_TRUE(Play(resources.Clip(0), kLooped));
+    EXPECT_FALSE(device.IsPaused());
+    AudioOutput::Hold(true);
+    EXPECT_TRUE(device.IsPaused());
+    AudioOutput::Hold(false);
+    EXPECT_FALSE(device.IsPaused());
+    StopSound();
+    EXPECT_TRUE(device.IsPaused());
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST_F(SoundOutput, OutputOpensOnTheFirstClipPlayed) {
     ClipResources resources({WaveBuilder::Mono8(kCatalogueRate, Pattern(100, 6)), {'R', 'I', 'F', 'F'}});
     PullAudioSink& sink = UseOutput(Unconverted8BitMono(kCatalogueRate));
@@ -320,7 +424,7 @@ public:
     }
     void Start(port::mm::ClipMixer*) override { ADD_FAILURE() << "a sink that failed to open is started"; }
     void Close() override {}
-    void Hold(bool) override {}
+    void Pause(bool) override {}
 
 private:
     int* m_opens;
