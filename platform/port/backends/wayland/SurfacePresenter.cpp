@@ -69,6 +69,8 @@ void SurfacePresenter::Present() {
 void SurfacePresenter::FrameDone() {
     wl_callback_destroy(m_frame);
     m_frame = nullptr;
+    if (m_onFrame)
+        m_onFrame(false);
     Submit();
 }
 
@@ -118,9 +120,20 @@ void SurfacePresenter::Submit() {
         wl_surface_damage_buffer(m_surface, boxes[i].x1 * s, boxes[i].y1 * s, (boxes[i].x2 - boxes[i].x1) * s,
                                  (boxes[i].y2 - boxes[i].y1) * s);
     pixman_region32_clear(&m_pending);
+    RequestFrame();
+}
+
+void SurfacePresenter::Probe() {
+    if (m_configured && m_frame == nullptr)
+        RequestFrame();
+}
+
+void SurfacePresenter::RequestFrame() {
     m_frame = wl_surface_frame(m_surface);
     wl_callback_add_listener(m_frame, &kFrameListener, this);
     wl_surface_commit(m_surface);
+    if (m_onFrame)
+        m_onFrame(true);
 }
 
 // Every logical pixel becomes a block×block square of physical pixels; what of the buffer
