@@ -2,9 +2,9 @@
 # End-to-end checks of the saver on a real Wayland compositor: sway, headless, drawing with
 # its software renderer, screenshots by grim, keys by wtype, the pointer by sway's own
 # cursor commands (a virtual pointer from wayland-test-pointer gives the seat one).
-#   wayland_saver.sh CASE VARNO WAYLAND_TEST_POINTER
+#   wayland_saver.sh CASE VARNO WAYLAND_TEST_POINTER PRESENTATION_CHECK
 set -uo pipefail
-case_name=$1 varno=$2 test_pointer=$3
+case_name=$1 varno=$2 test_pointer=$3 presentation_check=$4
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 for tool in sway swaymsg swayidle grim wtype convert compare; do
@@ -237,6 +237,14 @@ case $case_name in
             as_user wtype -k Return
             expect_status_of "$saver" 5 1 "$work/saver.err"
         fi
+        ;;
+    presentation)
+        # Damage-only presentation through frame callbacks: what the compositor shows on the
+        # show's output is the port's frame, tick after tick.
+        mkdir -m 777 "$work/check"
+        as_user env PRIMARY_OUTPUT=HEADLESS-1 "$presentation_check" 70 1 "$work/check" >"$work/check.out" 2>&1 ||
+            fail "$(cat "$work/check.out")"
+        cat "$work/check.out"
         ;;
     preview)
         start_saver p 12345
