@@ -70,7 +70,12 @@ expect_covered() {
     fail "the show is lit on $lit_count outputs, not one"
 }
 
-start_compositor
+if [ "$case_name" = xwayland ]; then
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed (script/bootstrap test installs it)"
+    start_compositor enable
+else
+    start_compositor
+fi
 compositor=$spawned
 add_seat_devices "$test_pointer"
 sway_command create_output
@@ -245,6 +250,23 @@ case $case_name in
         as_user env PRIMARY_OUTPUT=HEADLESS-1 "$presentation_check" 70 1 "$work/check" >"$work/check.out" 2>&1 ||
             fail "$(cat "$work/check.out")"
         cat "$work/check.out"
+        ;;
+    xwayland)
+        # The X11 backend under the compositor's X server. Its window manager takes back the
+        # keyboard the show gave itself and hands it to no window: nobody took it, and the
+        # show stays. Keys reach no window then, so the pointer ends it.
+        mkdir -m 777 "$work/x"
+        sway_command exec "echo \$DISPLAY >$work/x/display"
+        for _ in $(seq 50); do
+            [ -s "$work/x/display" ] && break
+            sleep 0.1
+        done
+        [ -s "$work/x/display" ] || fail "sway names no X display"
+        DISPLAY=$(cat "$work/x/display") VARNO_BACKEND=x11 start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        expect_running_of "$saver" 2 "$work/saver.err"
+        sway_command seat - cursor move 40 30
+        expect_exit_of "$saver" 5 "$work/saver.err"
         ;;
     preview)
         start_saver p 12345
