@@ -3,6 +3,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace port::wayland {
 namespace {
@@ -137,7 +138,9 @@ void SurfacePresenter::RequestFrame() {
 }
 
 // Every logical pixel becomes a block×block square of physical pixels; what of the buffer
-// the blocks do not reach (a size that is no multiple of the block) stays black.
+// the blocks do not reach (a size that is no multiple of the block) stays black. This copy
+// is most of what the program spends on a frame: rows go whole, and a block's further rows
+// repeat its first.
 void SurfacePresenter::CopyScaled(ShmBuffer& buffer, const pixman_region32_t* region) {
     const int s = m_geometry.block;
     int count = 0;
@@ -146,14 +149,20 @@ void SurfacePresenter::CopyScaled(ShmBuffer& buffer, const pixman_region32_t* re
         const pixman_box32_t& box = boxes[i];
         const int x2 = std::min<int>(box.x2, buffer.Width() / s);
         const int y2 = std::min<int>(box.y2, buffer.Height() / s);
+        if (x2 <= box.x1)
+            continue;
+        const size_t rowBytes = size_t(x2 - box.x1) * s * sizeof(uint32_t);
         for (int y = box.y1; y < y2; ++y) {
-            const uint32_t* source = m_pixels->Row(y);
-            for (int dy = 0; dy < s; ++dy) {
-                uint32_t* target = buffer.Row(y * s + dy);
-                for (int x = box.x1; x < x2; ++x)
-                    for (int dx = 0; dx < s; ++dx)
-                        target[x * s + dx] = source[x];
+            const uint32_t* source = m_pixels->Row(y) + box.x1;
+            uint32_t* first = buffer.Row(y * s) + box.x1 * s;
+            if (s == 1) {
+                std::memcpy(first, source, rowBytes);
+                continue;
             }
+            for (int x = 0; x < x2 - box.x1; ++x)
+                std::fill_n(first + x * s, s, source[x]);
+            for (int dy = 1; dy < s; ++dy)
+                std::memcpy(buffer.Row(y * s + dy) + box.x1 * s, first, rowBytes);
         }
     }
 }
