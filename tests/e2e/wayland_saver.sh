@@ -2,10 +2,9 @@
 # End-to-end checks of the saver on a real Wayland compositor: sway, headless, drawing with
 # its software renderer, screenshots by grim, keys by wtype, the pointer by sway's own
 # cursor commands (a virtual pointer from wayland-test-pointer gives the seat one).
-#   wayland_saver.sh CASE VARNO WAYLAND_TEST_POINTER
-# sway refuses to run as root: as root the compositor and its clients run as nobody.
+#   wayland_saver.sh CASE VARNO WAYLAND_TEST_POINTER PRESENTATION_CHECK
 set -uo pipefail
-case_name=$1 varno=$2 test_pointer=$3
+case_name=$1 varno=$2 test_pointer=$3 presentation_check=$4
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 for tool in sway swaymsg swayidle grim wtype convert compare; do
@@ -18,74 +17,24 @@ cleanup_more() {
     return 0
 }
 
-background='#336699'
-chmod 755 "$work"
-runtime=$work/runtime
-mkdir -m 700 "$runtime"
-if [ "$(id -u)" -eq 0 ]; then
-    chown nobody:nogroup "$runtime"
-    user_prefix=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-else
-    user_prefix=()
-fi
-as_user() { "${user_prefix[@]}" "$@"; }
-# Runs a program as the session's user in the background, its pid in $spawned and in $pids.
-# Started directly, not through a function, so that the pid is the program's own (setpriv
-# becomes it) and ending it at the test's end ends the program.
-spawn_as_user() {
-    local out=$1 err=$2
-    shift 2
-    if [ "$out" = "$err" ]; then
-        "${user_prefix[@]}" "$@" >"$out" 2>&1 &
-    else
-        "${user_prefix[@]}" "$@" >"$out" 2>"$err" &
-    fi
-    spawned=$!
-    pids+=("$spawned")
-}
-# Where the saver keeps its setting, writable by the user it runs as.
-mkdir -m 777 "$work/config"
-
-cat >"$work/sway.conf" <<CONF
-output * bg $background solid_color
-xwayland disable
-CONF
-chmod 644 "$work/sway.conf"
-
-# The session's environment: no X display, only the compositor.
-unset DISPLAY VARNO_BACKEND
-export XDG_RUNTIME_DIR=$runtime HOME=$work
-export XDG_CONFIG_HOME=$work/config SDL_AUDIODRIVER=dummy
-export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
-
-start_compositor() {
-    spawn_as_user "$work/sway.log" "$work/sway.log" sway -c "$work/sway.conf"
-    # sway names its own socket; its IPC socket comes once the display's is there.
-    local socket=
-    for _ in $(seq 100); do
-        SWAYSOCK=$(ls "$runtime"/sway-ipc.*.sock 2>/dev/null | head -n1)
-        socket=$(cd "$runtime" && ls wayland-? 2>/dev/null | head -n1)
-        [ -n "$SWAYSOCK" ] && [ -n "$socket" ] && break
-        sleep 0.1
-    done
-    [ -n "$SWAYSOCK" ] && [ -n "$socket" ] || fail "sway did not start: $(tail -n5 "$work/sway.log")"
-    export SWAYSOCK WAYLAND_DISPLAY=$socket
-    # A keyboard and a pointer for the seat, held for the whole test, as a desktop has them.
-    spawn_as_user /dev/null /dev/null wtype -k Shift_L -s 600000
-    spawn_as_user "$work/pointer.out" "$work/pointer.out" "$test_pointer"
-    for _ in $(seq 50); do
-        grep -q ready "$work/pointer.out" && break
-        sleep 0.1
-    done
-    grep -q ready "$work/pointer.out" || fail "no virtual pointer: $(cat "$work/pointer.out")"
-}
-
-sway_command() { as_user swaymsg "$@" >/dev/null || fail "swaymsg $*"; }
+source "$(dirname "${BASH_SOURCE[0]}")/wayland_rig.sh"
 
 start_saver() {
     spawn_as_user "$work/saver.out" "$work/saver.err" "$varno" "$@"
     saver=$spawned
 }
+
+# User plus system time of process PID so far, in clock ticks.
+cpu_ticks() {
+    local line
+    read -r line <"/proc/$1/stat" || fail "process $1 is gone"
+    local -a field=(${line##*) })
+    echo $((field[11] + field[12]))
+}
+
+# How often the main thread of process PID has gone to sleep so far (its voluntary
+# context switches): how often it was woken.
+wakeups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/task/$1/status"; }
 
 # Captures one output into $work/NAME.png.
 shoot() {
@@ -121,7 +70,14 @@ expect_covered() {
     fail "the show is lit on $lit_count outputs, not one"
 }
 
-start_compositor
+if [ "$case_name" = xwayland ]; then
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed (script/bootstrap test installs it)"
+    start_compositor enable
+else
+    start_compositor
+fi
+compositor=$spawned
+add_seat_devices "$test_pointer"
 sway_command create_output
 case $case_name in
     two-outputs)
@@ -218,6 +174,39 @@ case $case_name in
         [ "$lime" -gt 0 ] || fail "no emblem on the show's output"
         [ "$dim" = 0 ] || fail "$dim pixels of the emblem's green were resampled"
         ;;
+    unseen)
+        # A compositor that no longer shows our surfaces (monitors asleep, surfaces covered)
+        # stops answering their frame requests, and the show rests, asleep, until it answers
+        # again; then it goes on where it was. The headless outputs cannot be powered off
+        # (sway refuses to commit them off), so here the compositor stops answering by being
+        # stopped. The sound is off: what is measured is the show's own waking.
+        mkdir -m 777 "$work/config/Talbek Reredivid"
+        printf '[Config]\nUse Sound=dword:00000000\n' >"$work/config/Talbek Reredivid/varno.conf"
+        chmod 666 "$work/config/Talbek Reredivid/varno.conf"
+        start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        kill -STOP "$compositor"
+        sleep 1  # it notices within a moment; then it should not stir
+        before=$(cpu_ticks "$saver") woken_before=$(wakeups "$saver")
+        sleep 10
+        spent=$(($(cpu_ticks "$saver") - before)) woken=$(($(wakeups "$saver") - woken_before))
+        kill -CONT "$compositor"
+        echo "over 10 s unseen: $spent CPU ticks of $(getconf CLK_TCK) a second, $woken wakeups"
+        [ "$spent" -le 5 ] || fail "the saver spent $spent clock ticks while nobody could see it"
+        # A show that still ticked would wake 20 times a second, cheap as each tick may be.
+        [ "$woken" -le 10 ] || fail "the saver woke $woken times while nobody could see it"
+        expect_covered HEADLESS-1 HEADLESS-2
+        [ "$lit_output" = HEADLESS-1 ] || fail "the show came back on $lit_output"
+        cp "$work/HEADLESS-1.png" "$work/woken.png"
+        for _ in $(seq 50); do
+            shoot HEADLESS-1 later
+            ! compare -metric AE "$work/woken.png" "$work/later.png" null: 2>/dev/null && break
+            sleep 0.1
+        done
+        compare -metric AE "$work/woken.png" "$work/later.png" null: 2>/dev/null && fail "the show stands still"
+        as_user wtype x
+        expect_exit_of "$saver" 5 "$work/saver.err"
+        ;;
     settings | message-box)
         # A setting that cannot be stored (the settings folder is a file) is reported in a
         # message box, a second window.
@@ -253,6 +242,31 @@ case $case_name in
             as_user wtype -k Return
             expect_status_of "$saver" 5 1 "$work/saver.err"
         fi
+        ;;
+    presentation)
+        # Damage-only presentation through frame callbacks: what the compositor shows on the
+        # show's output is the port's frame, tick after tick.
+        mkdir -m 777 "$work/check"
+        as_user env PRIMARY_OUTPUT=HEADLESS-1 "$presentation_check" 70 1 "$work/check" >"$work/check.out" 2>&1 ||
+            fail "$(cat "$work/check.out")"
+        cat "$work/check.out"
+        ;;
+    xwayland)
+        # The X11 backend under the compositor's X server. Its window manager takes back the
+        # keyboard the show gave itself and hands it to no window: nobody took it, and the
+        # show stays. Keys reach no window then, so the pointer ends it.
+        mkdir -m 777 "$work/x"
+        sway_command exec "echo \$DISPLAY >$work/x/display"
+        for _ in $(seq 50); do
+            [ -s "$work/x/display" ] && break
+            sleep 0.1
+        done
+        [ -s "$work/x/display" ] || fail "sway names no X display"
+        DISPLAY=$(cat "$work/x/display") VARNO_BACKEND=x11 start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        expect_running_of "$saver" 2 "$work/saver.err"
+        sway_command seat - cursor move 40 30
+        expect_exit_of "$saver" 5 "$work/saver.err"
         ;;
     preview)
         start_saver p 12345

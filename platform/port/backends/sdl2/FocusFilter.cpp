@@ -1,10 +1,13 @@
 #include "FocusFilter.h"
 
+#include "SdlVideo.h"
+
 namespace port::sdl2 {
 
 void FocusFilter::Forget(NativeWindow window) {
     if (m_pending == window)
         m_pending = 0;
+    m_held.erase(window);
 }
 
 NativeWindow FocusFilter::TakeRequest() {
@@ -15,10 +18,21 @@ NativeWindow FocusFilter::TakeRequest() {
     return window;
 }
 
-bool FocusFilter::Heeds(NativeWindow window, bool unmanaged, bool supersededByQueued) const {
-    if (supersededByQueued)
+bool FocusFilter::Heeds(NativeWindow window, Change change, bool unmanaged, bool supersededByQueued) {
+    if (supersededByQueued || (unmanaged && window != m_given))
         return false;
-    return !unmanaged || window == m_given;
+    if (change == Change::Gained) {
+        m_held.insert(window);
+        return true;
+    }
+    return change == Change::Lost && m_held.count(window) != 0;
+}
+
+bool FocusFilter::Heeds(NativeWindow window, bool unmanaged, bool supersededByQueued) {
+    Change change = Change::Gained;
+    if (!KeyboardFocusHeld())
+        change = KeyboardOnAWindow() ? Change::Lost : Change::LostToNobody;
+    return Heeds(window, change, unmanaged, supersededByQueued);
 }
 
 }  // namespace port::sdl2

@@ -11,9 +11,16 @@
 // The request itself waits until the program has nothing else to do, so that windows made
 // one after another (the blank ones, then the show) do not pass the focus along and report
 // each hand-over after the program has moved on.
+// Nor is every loss someone taking the keyboard. A window cannot lose what it never had,
+// and a server whose focus the compositor decides (an X server inside a Wayland
+// compositor) may take it back from a window that gave it to itself and hand it to no
+// window at all: no program has it then, and a show that ended on that would end before
+// anybody saw it.
 #pragma once
 
 #include "backends/Backend.h"
+
+#include <set>
 
 namespace port::sdl2 {
 
@@ -26,14 +33,23 @@ public:
     // The window to give the keyboard now (0 for none), taken as the one it was given to.
     NativeWindow TakeRequest();
 
+    enum class Change {
+        Gained,
+        Lost,          // to another window
+        LostToNobody,  // to no window, or to whichever the pointer is over
+    };
     // Whether the program hears of `window` gaining or losing the keyboard. `unmanaged`:
     // nobody but the program gives it focus; `supersededByQueued`: another change of focus
     // is already queued behind this one.
-    bool Heeds(NativeWindow window, bool unmanaged, bool supersededByQueued) const;
+    bool Heeds(NativeWindow window, Change change, bool unmanaged, bool supersededByQueued);
+    // The same for the change of focus SDL reported last, which way it went read from
+    // SDL's keyboard focus and, for a loss, the server's.
+    bool Heeds(NativeWindow window, bool unmanaged, bool supersededByQueued);
 
 private:
     NativeWindow m_pending = 0;
     NativeWindow m_given = 0;
+    std::set<NativeWindow> m_held;  // windows the program heard gain the keyboard
 };
 
 }  // namespace port::sdl2

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace port::wayland {
 namespace {
@@ -52,6 +53,10 @@ const xdg_toplevel_listener kToplevelListener = {OnToplevelConfigure, OnToplevel
 ShellSurface::ShellSurface(WaylandGlobals& globals, Scale scale, Surface* pixels, Handlers handlers)
     : m_scale(scale), m_handlers(std::move(handlers)) {
     m_surface = wl_compositor_create_surface(globals.Compositor());
+    wl_region* opaque = wl_compositor_create_region(globals.Compositor());
+    wl_region_add(opaque, 0, 0, INT32_MAX, INT32_MAX);
+    wl_surface_set_opaque_region(m_surface, opaque);
+    wl_region_destroy(opaque);
     m_presenter = std::make_unique<SurfacePresenter>(globals.Shm(), m_surface, pixels);
 }
 

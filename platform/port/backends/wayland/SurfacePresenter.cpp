@@ -3,6 +3,7 @@
 #include <wayland-client.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace port::wayland {
 namespace {
@@ -69,6 +70,8 @@ void SurfacePresenter::Present() {
 void SurfacePresenter::FrameDone() {
     wl_callback_destroy(m_frame);
     m_frame = nullptr;
+    if (m_onFrame)
+        m_onFrame(false);
     Submit();
 }
 
@@ -118,13 +121,26 @@ void SurfacePresenter::Submit() {
         wl_surface_damage_buffer(m_surface, boxes[i].x1 * s, boxes[i].y1 * s, (boxes[i].x2 - boxes[i].x1) * s,
                                  (boxes[i].y2 - boxes[i].y1) * s);
     pixman_region32_clear(&m_pending);
+    RequestFrame();
+}
+
+void SurfacePresenter::Probe() {
+    if (m_configured && m_frame == nullptr)
+        RequestFrame();
+}
+
+void SurfacePresenter::RequestFrame() {
     m_frame = wl_surface_frame(m_surface);
     wl_callback_add_listener(m_frame, &kFrameListener, this);
     wl_surface_commit(m_surface);
+    if (m_onFrame)
+        m_onFrame(true);
 }
 
 // Every logical pixel becomes a block×block square of physical pixels; what of the buffer
-// the blocks do not reach (a size that is no multiple of the block) stays black.
+// the blocks do not reach (a size that is no multiple of the block) stays black. This copy
+// is most of what the program spends on a frame: rows go whole, and a block's further rows
+// repeat its first.
 void SurfacePresenter::CopyScaled(ShmBuffer& buffer, const pixman_region32_t* region) {
     const int s = m_geometry.block;
     int count = 0;
@@ -133,14 +149,20 @@ void SurfacePresenter::CopyScaled(ShmBuffer& buffer, const pixman_region32_t* re
         const pixman_box32_t& box = boxes[i];
         const int x2 = std::min<int>(box.x2, buffer.Width() / s);
         const int y2 = std::min<int>(box.y2, buffer.Height() / s);
+        if (x2 <= box.x1)
+            continue;
+        const size_t rowBytes = size_t(x2 - box.x1) * s * sizeof(uint32_t);
         for (int y = box.y1; y < y2; ++y) {
-            const uint32_t* source = m_pixels->Row(y);
-            for (int dy = 0; dy < s; ++dy) {
-                uint32_t* target = buffer.Row(y * s + dy);
-                for (int x = box.x1; x < x2; ++x)
-                    for (int dx = 0; dx < s; ++dx)
-                        target[x * s + dx] = source[x];
+            const uint32_t* source = m_pixels->Row(y) + box.x1;
+            uint32_t* first = buffer.Row(y * s) + box.x1 * s;
+            if (s == 1) {
+                std::memcpy(first, source, rowBytes);
+                continue;
             }
+            for (int x = 0; x < x2 - box.x1; ++x)
+                std::fill_n(first + x * s, s, source[x]);
+            for (int dy = 1; dy < s; ++dy)
+                std::memcpy(buffer.Row(y * s + dy) + box.x1 * s, first, rowBytes);
         }
     }
 }

@@ -14,6 +14,7 @@
 #include <pixman.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 struct wl_callback;
@@ -49,6 +50,11 @@ public:
     void Rebind(Surface* pixels);
     // Takes what changed on the pixels and shows it at the next frame.
     void Present();
+    // Asks the compositor for a frame with nothing new in it, to learn whether it still
+    // shows the surface (it answers only if it does); nothing while a frame is asked for.
+    void Probe();
+    // Hears of each frame asked of the compositor (true) and of its answer (false).
+    void OnFrameRequest(std::function<void(bool waiting)> hook) { m_onFrame = std::move(hook); }
 
     // Called from the compositor's events.
     void FrameDone();
@@ -59,6 +65,7 @@ private:
     bool EnsureBuffers();
     void Submit();
     void CopyScaled(ShmBuffer& buffer, const pixman_region32_t* region);
+    void RequestFrame();
 
     wl_shm* m_shm;
     wl_surface* m_surface;
@@ -66,6 +73,7 @@ private:
     Geometry m_geometry;
     bool m_configured = false;
     wl_callback* m_frame = nullptr;
+    std::function<void(bool waiting)> m_onFrame;
     // What changed since the last frame, in logical pixels: the next frame's damage.
     pixman_region32_t m_pending;
     std::array<std::unique_ptr<ShmBuffer>, kBuffers> m_buffers;

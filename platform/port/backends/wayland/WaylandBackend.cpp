@@ -15,6 +15,15 @@
 #include <ctime>
 
 namespace port::wayland {
+namespace {
+
+uint32_t MonotonicMs() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+}
+
+}  // namespace
 
 WaylandBackend::Window::Window() = default;
 WaylandBackend::Window::Window(Window&&) noexcept = default;
@@ -69,9 +78,7 @@ std::vector<Monitor> WaylandBackend::Monitors() {
 }
 
 uint32_t WaylandBackend::NowMs() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<uint32_t>(uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u);
+    return m_clock.Now(MonotonicMs());
 }
 
 NativeWindow WaylandBackend::CreateWindow(const NativeWindowSpec& desc) {
@@ -100,6 +107,7 @@ void WaylandBackend::Map(NativeWindow id) {
         window.shell =
             ShellSurface::CreateToplevel(*m_globals, window.desc, placed.empty() ? 1 : placed[0].scale,
                                          window.pixels.get(), std::move(handlers));
+        WatchFrames(id, window);
     }
     wl_display_flush(m_globals->Display());
 }
@@ -119,6 +127,18 @@ void WaylandBackend::MapFullScreen(NativeWindow id, Window& window) {
         ShellSurface::CreateFullScreen(*m_globals, m_globals->Outputs().Find(window.output),
                                        ShellSurface::Scale{placed[under].scale, placed[under].factor},
                                        window.pixels.get(), std::move(handlers));
+    WatchFrames(id, window);
+}
+
+void WaylandBackend::WatchFrames(NativeWindow id, Window& window) {
+    if (window.shell == nullptr)
+        return;
+    window.shell->Presenter().OnFrameRequest([this, id](bool waiting) {
+        if (waiting)
+            m_frames.Requested(id, MonotonicMs());
+        else
+            m_frames.Answered(id, MonotonicMs());
+    });
 }
 
 // A full-screen window takes the size the compositor gives it; the program hears of it.
@@ -150,6 +170,7 @@ void WaylandBackend::DestroyWindow(NativeWindow id) {
         return;
     if (it->second.shell)
         m_input->Forget(it->second.shell->Handle());
+    m_frames.Forget(id);
     m_windows.erase(it);
     wl_display_flush(m_globals->Display());
 }
@@ -262,13 +283,33 @@ NativeWindow WaylandBackend::ShowWindow() const {
     return any;
 }
 
+// Measured on the real clock: another program may take the keyboard while ours stands still.
 void WaylandBackend::WatchKeyboard() {
     wl_surface* focus = m_input->KeyboardSurface();
     auto it = focus ? WindowOf(focus) : m_windows.end();
     const bool ours = it != m_windows.end() && it->second.desc.fullScreen;
-    if (m_keyboard.Update(ours, NowMs()))
+    if (m_keyboard.Update(ours, MonotonicMs()))
         if (const NativeWindow show = ShowWindow())
             Push(Event{EventType::FocusLost, show});
+}
+
+// While the compositor shows none of our surfaces the clock stands still, so no timer comes
+// due and the show neither draws nor moves on; it resumes where it was.
+void WaylandBackend::NoteVisibility() {
+    const uint32_t real = MonotonicMs();
+    for (const NativeWindow id : m_frames.ToProbe(real))
+        if (auto it = m_windows.find(id); it != m_windows.end() && it->second.shell) {
+            it->second.shell->Presenter().Probe();
+            wl_display_flush(m_globals->Display());
+        }
+    const bool watched = m_frames.Watched(real);
+    if (watched != m_clock.Paused())
+        return;
+    if (watched)
+        m_clock.Resume(real);
+    else
+        m_clock.Pause(real);
+    Push(Event{watched ? EventType::Shown : EventType::Hidden});
 }
 
 // A surface the compositor took away is let go of outside its own events.
@@ -280,6 +321,7 @@ void WaylandBackend::DropClosedSurfaces() {
         }
         if (it->second.shell)
             m_input->Forget(it->second.shell->Handle());
+        m_frames.Forget(it->first);
         it->second.shell.reset();
         it->second.closed = false;
         it->second.output = 0;
@@ -357,6 +399,7 @@ bool WaylandBackend::Pump(int timeoutMs) {
     }
     DropClosedSurfaces();
     WatchKeyboard();
+    NoteVisibility();
     if (!ok) {
         std::fputs("varno: the Wayland compositor ended the connection\n", stderr);
         m_lost = true;
@@ -380,13 +423,17 @@ bool WaylandBackend::PollEvent(Event& event) {
     return true;
 }
 
-// An idle saver wakes only for its timer and the compositor.
+// An idle saver wakes only for its timer and the compositor. No timer comes due on a stopped
+// clock: while hidden only the compositor (its answer to a frame request, which shows us
+// again, or input) wakes the process.
 void WaylandBackend::WaitForEvent(uint32_t timeoutMs) {
     if (!m_events.empty() || (CaughtTerminationSignal() != 0 && !m_quitForSignal))
         return;
-    int timeout = timeoutMs > INT_MAX ? -1 : static_cast<int>(timeoutMs);
-    if (const int grace = m_keyboard.GraceLeft(NowMs()); grace >= 0 && (timeout < 0 || grace < timeout))
-        timeout = grace + 1;
+    int timeout = timeoutMs > INT_MAX || m_clock.Paused() ? -1 : static_cast<int>(timeoutMs);
+    const uint32_t real = MonotonicMs();
+    for (const int due : {m_keyboard.GraceLeft(real), m_frames.MsUntilOverdue(real)})
+        if (due >= 0 && (timeout < 0 || due < timeout))
+            timeout = due + 1;
     Pump(timeout);
 }
 

@@ -11,13 +11,17 @@
 //   BufferSlots, ShmBuffer  only when the compositor asks for one
 //   WaylandInput, XkbKeyMap the seat's keys, pointer and touch
 //   KeyboardWatch           whether another program took the keyboard from the show
+//   FrameWatch              whether the compositor still shows us; while it does not, the
+//                           clock (PausableClock) stands still and the process sleeps
 // This class holds the windows and puts the pieces together. Outputs that come while the
 // show runs are covered in black; input there counts as input on the show.
 #pragma once
 
+#include "FrameWatch.h"
 #include "KeyboardWatch.h"
 #include "WaylandInput.h"
 #include "backends/Backend.h"
+#include "backends/PausableClock.h"
 
 #include <deque>
 #include <map>
@@ -79,6 +83,8 @@ private:
     NativeWindow ShowWindow() const;
     void DropClosedSurfaces();
     void WatchKeyboard();
+    void WatchFrames(NativeWindow id, Window& window);
+    void NoteVisibility();
     bool Pump(int timeoutMs);
     void Push(const Event& event) { m_events.push_back(event); }
 
@@ -99,6 +105,8 @@ private:
     bool m_lost = false;
     bool m_quitForSignal = false;
     KeyboardWatch m_keyboard;
+    FrameWatch m_frames;
+    PausableClock m_clock;
 };
 
 }  // namespace port::wayland

@@ -37,6 +37,7 @@ target_link_libraries(varno_platform PRIVATE PkgConfig::WAYLAND_CLIENT PkgConfig
 
 target_sources(varno_platform PRIVATE
     backends/wayland/BufferSlots.cpp
+    backends/wayland/FrameWatch.cpp
     backends/wayland/KeyboardWatch.cpp
     backends/wayland/OutputLayout.cpp
     backends/wayland/ShellSurface.cpp

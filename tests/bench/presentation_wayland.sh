@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# `varno s` full screen on a fresh headless sway (software rendering, one output of the given
+# size), sound off, measured as presentation.sh measures it on Xvfb: after a warm-up, the CPU
+# time of the program and of the compositor over SECONDS, and the program's own resident
+# memory at the end. Prints one line of figures in presentation.sh's shape, the compositor's
+# share where the X server's stands:
+#   program=% x=% total=% rss_mb=N ended_after=S load=L1,L5,L15
+#   presentation_wayland.sh WxH SECONDS WARMUP VARNO
+set -uo pipefail
+size=$1 seconds=$2 warmup=$3 program=$4
+case_name="wayland at $size"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/common.sh"
+for tool in sway swaymsg; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed (script/bootstrap test installs it)"
+done
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/wayland_rig.sh"
+
+# User plus system time of process $1 in clock ticks; fails once it has gone.
+ticks_of() {
+    local line
+    { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+    local -a field=(${line##*) })
+    [ "${field[0]}" != Z ] && echo $((field[11] + field[12]))
+}
+
+as_percent() {
+    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
+}
+
+start_compositor
+compositor=$spawned
+sway_command output HEADLESS-1 mode "$size"
+mkdir -p "$XDG_CONFIG_HOME/Talbek Reredivid"
+printf '[Config]\nUse Sound=dword:00000000\n' >"$XDG_CONFIG_HOME/Talbek Reredivid/varno.conf"
+chmod -R a+rwX "$XDG_CONFIG_HOME"
+load=$(cut -d' ' -f1-3 /proc/loadavg)
+spawn_as_user "$work/saver.out" "$work/saver.err" "$program" s
+saver=$spawned
+
+for _ in $(seq "$warmup"); do
+    sleep 1
+    ticks_of "$saver" >/dev/null || fail "the saver ended during the warm-up: $(cat "$work/saver.err")"
+done
+opened=$EPOCHREALTIME
+program_first=$(ticks_of "$saver") compositor_first=$(ticks_of "$compositor")
+program_last=$program_first compositor_last=$compositor_first
+ended_after=
+for ((i = 1; i <= seconds; i++)); do
+    sleep 1
+    compositor_last=$(ticks_of "$compositor") || fail "sway ended: $(tail -n5 "$work/sway.log")"
+    if ! now=$(ticks_of "$saver"); then
+        ended_after=$i
+        break
+    fi
+    program_last=$now
+done
+rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$saver/status" 2>/dev/null)
+elapsed=$(awk -v a="$opened" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
+
+program_pct=$(as_percent $((program_last - program_first)))
+compositor_pct=$(as_percent $((compositor_last - compositor_first)))
+total=$(as_percent $((program_last - program_first + compositor_last - compositor_first)))
+rss_mb=$([ -n "$rss_kb" ] && echo $(((rss_kb + 512) / 1024)))
+echo "program=$program_pct x=$compositor_pct total=$total rss_mb=$rss_mb ended_after=$ended_after load=${load// /,}"
