@@ -7,44 +7,46 @@
 namespace port {
 namespace {
 
-std::string Trim(const std::string& s) {
+// The helpers below look at a line without copying it: every lookup and edit walks every
+// line of the file.
+std::string_view Trim(std::string_view s) {
     size_t b = s.find_first_not_of(" \t\r");
-    if (b == std::string::npos)
-        return "";
+    if (b == std::string_view::npos)
+        return {};
     size_t e = s.find_last_not_of(" \t\r");
     return s.substr(b, e - b + 1);
 }
 
 // Whole names, NUL bytes included: a name that only starts like ours is not ours.
-bool SameName(const std::string& a, const std::string& b) {
+bool SameName(std::string_view a, std::string_view b) {
     return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
-// "[Section]" → Section; empty when the line is no section header.
-std::optional<std::string> SectionOf(const std::string& line) {
-    std::string t = Trim(line);
+// "[Section]" → Section; nothing when the line is no section header.
+std::optional<std::string_view> SectionOf(std::string_view line) {
+    std::string_view t = Trim(line);
     if (t.size() >= 2 && t.front() == '[' && t.back() == ']')
         return t.substr(1, t.size() - 2);
     return std::nullopt;
 }
 
 // "Name=..." → Name, with the text after '=' in `rest`.
-std::optional<std::string> NameOf(const std::string& line, std::string* rest) {
-    std::string t = Trim(line);
+std::optional<std::string_view> NameOf(std::string_view line, std::string_view* rest) {
+    std::string_view t = Trim(line);
     if (t.empty() || t[0] == ';' || t[0] == '#' || t[0] == '[')
         return std::nullopt;
     size_t eq = t.find('=');
-    if (eq == std::string::npos || eq == 0)
+    if (eq == std::string_view::npos || eq == 0)
         return std::nullopt;
     if (rest)
         *rest = Trim(t.substr(eq + 1));
     return Trim(t.substr(0, eq));
 }
 
-std::optional<SettingsValue> ParseValue(const std::string& text) {
+std::optional<SettingsValue> ParseValue(std::string_view text) {
     SettingsValue value;
-    if (text.rfind("dword:", 0) == 0) {
-        std::string hex = text.substr(6);
+    if (text.substr(0, 6) == "dword:") {
+        std::string hex(text.substr(6));
         if (hex.empty() || hex.size() > 8 ||
             hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)
             return std::nullopt;
@@ -113,7 +115,7 @@ std::optional<SettingsValue> SettingsText::Read(const std::string& section, cons
             inSection = SameName(*s, section);
             continue;
         }
-        std::string rest;
+        std::string_view rest;
         auto n = NameOf(line, &rest);
         if (inSection && n && SameName(*n, name))
             return ParseValue(rest);
