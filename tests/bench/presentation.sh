@@ -112,11 +112,13 @@ read_stat() {
 
 alive() { read_stat "$saver" && [ "$state" != Z ]; }
 
-# Prints "TID SWITCHES" for each thread of the saver: its context switches so far.
+# Prints "TID SWITCHES" for each thread of the saver: its wakeups so far, the voluntary
+# context switches (the involuntary ones are preemptions: they count the machine's load).
 switches() {
     local task
     for task in /proc/"$saver"/task/*; do
-        awk -v tid="${task##*/}" '/ctxt_switches/ { n += $2 } END { if (NR) print tid, n }' "$task/status" 2>/dev/null
+        awk -v tid="${task##*/}" '/^voluntary_ctxt_switches/ { n += $2 } END { if (NR) print tid, n }' \
+            "$task/status" 2>/dev/null
     done
 }
 

@@ -42,10 +42,12 @@ start_fullscreen() {
     kill -0 "$saver" 2>/dev/null || fail "full screen ended at once: $(cat "$work/saver.err")"
 }
 
-# Context switches so far of every thread of process $1 (those of threads that have ended
-# are lost, so the count can only come out low by them).
-context_switches() {
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n + 0 }'
+# Wakeups so far of every thread of process $1: its voluntary context switches, each a sleep
+# that something ended. (The involuntary ones are preemptions, which count the machine's load,
+# not the program. Those of threads that have ended are lost, so the count can only come out
+# low by them.)
+wakeups_so_far() {
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 
 case "$case_name" in
@@ -100,9 +102,9 @@ wakeups)
     printf '[Config]\nUse Sound=dword:00000000\n' >"$settings"
     start_fullscreen
     sleep 3
-    before=$(context_switches "$saver") started=$EPOCHREALTIME
+    before=$(wakeups_so_far "$saver") started=$EPOCHREALTIME
     sleep 10
-    after=$(context_switches "$saver")
+    after=$(wakeups_so_far "$saver")
     kill -0 "$saver" 2>/dev/null || fail "the show ended by itself: $(cat "$work/saver.err")"
     rate=$(LC_ALL=C awk -v n=$((after - before)) -v from="$started" -v to="$EPOCHREALTIME" \
         'BEGIN { printf "%.1f", n / (to - from) }')
