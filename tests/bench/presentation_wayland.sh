@@ -24,7 +24,7 @@ ticks_of() {
 }
 
 as_percent() {
-    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.1f", 100 * t / hz / s }'
+    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
 
 start_compositor

@@ -113,7 +113,12 @@ void SurfacePresenter::Submit() {
     m_slots->Refreshed(slot);
 
     wl_surface_attach(m_surface, buffer.Handle(), 0, 0);
-    wl_surface_set_buffer_scale(m_surface, m_geometry.bufferScale);
+    // The scale is surface state that lasts until changed; sent with every frame it would
+    // be one more state change for the compositor to apply on each commit.
+    if (m_sentScale != m_geometry.bufferScale) {
+        wl_surface_set_buffer_scale(m_surface, m_geometry.bufferScale);
+        m_sentScale = m_geometry.bufferScale;
+    }
     const int s = m_geometry.block;
     int count = 0;
     const pixman_box32_t* boxes = pixman_region32_rectangles(&m_pending, &count);

@@ -72,6 +72,8 @@ private:
     Surface* m_pixels;
     Geometry m_geometry;
     bool m_configured = false;
+    // The buffer scale last sent for the surface (0: none yet).
+    int m_sentScale = 0;
     wl_callback* m_frame = nullptr;
     std::function<void(bool waiting)> m_onFrame;
     // What changed since the last frame, in logical pixels: the next frame's damage.
