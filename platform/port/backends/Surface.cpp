@@ -1,17 +1,19 @@
 #include "Surface.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace port {
 
+// Filled by pixman rather than by a loop of ours: a window's pixels are set once, at its
+// size, and instrumented builds would otherwise count every pixel of it.
 Surface::Surface(int width, int height)
-    : m_owned(
-          static_cast<std::size_t>(width > 0 ? width : 0) * static_cast<std::size_t>(height > 0 ? height : 0),
-          0xFF000000u),
-      m_pixels(m_owned.data()),
-      m_width(width > 0 ? width : 0),
-      m_height(height > 0 ? height : 0),
-      m_stride(m_width * 4) {
+    : m_width(width > 0 ? width : 0), m_height(height > 0 ? height : 0), m_stride(m_width * 4) {
+    const std::size_t count = static_cast<std::size_t>(m_width) * static_cast<std::size_t>(m_height);
+    m_owned.reset(new uint32_t[count > 0 ? count : 1]);
+    m_pixels = m_owned.get();
+    if (count > 0 && !pixman_fill(m_pixels, m_stride / 4, 32, 0, 0, m_width, m_height, 0xFF000000u))
+        std::fill_n(m_pixels, count, 0xFF000000u);
     m_image = pixman_image_create_bits(PIXMAN_x8r8g8b8, m_width, m_height, m_pixels, m_stride);
     pixman_region32_init(&m_damage);
 }

@@ -7,7 +7,7 @@
 #include <pixman.h>
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 namespace port {
 
@@ -41,7 +41,7 @@ public:
     void TakeDamage(pixman_region32_t* out);
 
 private:
-    std::vector<uint32_t> m_owned;
+    std::unique_ptr<uint32_t[]> m_owned;
     uint32_t* m_pixels = nullptr;
     int m_width = 0;
     int m_height = 0;
