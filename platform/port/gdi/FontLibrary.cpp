@@ -81,12 +81,23 @@ std::shared_ptr<FontFace> FontLibrary::Realize(const LOGFONTA& font) {
     for (long part : {long(index), long(font.lfHeight), long(font.lfWeight), long(font.lfItalic)})
         key.append("#").append(std::to_string(part));
     auto found = m_faces.find(key);
-    if (found != m_faces.end())
-        return found->second;
-    std::shared_ptr<FontFace> face = FontFace::Open(path, index, font);
-    if (face)
-        m_faces.emplace(key, face);
+    std::shared_ptr<FontFace> face = found != m_faces.end() ? found->second.lock() : nullptr;
+    if (!face) {
+        face = FontFace::Open(path, index, font);
+        if (!face)
+            return nullptr;
+        std::erase_if(m_faces, [](const auto& entry) { return entry.second.expired(); });
+        m_faces[key] = face;
+    }
+    KeepRecent(face);
     return face;
+}
+
+void FontLibrary::KeepRecent(const std::shared_ptr<FontFace>& face) {
+    std::erase(m_recent, face);
+    m_recent.push_front(face);
+    if (m_recent.size() > kRecentFaces)
+        m_recent.pop_back();
 }
 
 }  // namespace port::gdi

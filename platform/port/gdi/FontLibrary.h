@@ -1,9 +1,13 @@
 // FreeType and fontconfig, shared by every font: resolves a LOGFONT's face name, weight
-// and slant to a font file and keeps the realized faces.
+// and slant to a font file and shares the realized faces. A face stays open while a font
+// uses it, and the last few realized stay open besides: a program asks for the same few
+// fonts again and again, but one that asks for every size there is (a dialog template
+// from anywhere) must not keep them all.
 #pragma once
 
 #include "FontFace.h"
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,13 +23,16 @@ public:
     // The face for a LOGFONT, shared between fonts that ask for the same thing; null when
     // no usable face exists.
     std::shared_ptr<FontFace> Realize(const LOGFONTA& font);
+    static constexpr size_t kRecentFaces = 16;
 
 private:
     FontLibrary();
     bool Resolve(const LOGFONTA& font, std::string* path, int* index);
+    void KeepRecent(const std::shared_ptr<FontFace>& face);
 
     FT_Library m_freeType = nullptr;
-    std::map<std::string, std::shared_ptr<FontFace>> m_faces;
+    std::map<std::string, std::weak_ptr<FontFace>> m_faces;  // by file, index, height, weight, slant
+    std::deque<std::shared_ptr<FontFace>> m_recent;          // the latest first
 };
 
 }  // namespace port::gdi
