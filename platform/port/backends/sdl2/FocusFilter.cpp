@@ -1,7 +1,5 @@
 #include "FocusFilter.h"
 
-#include "SdlVideo.h"
-
 namespace port::sdl2 {
 
 void FocusFilter::Forget(NativeWindow window) {
@@ -26,13 +24,6 @@ bool FocusFilter::Heeds(NativeWindow window, Change change, bool unmanaged, bool
         return true;
     }
     return change == Change::Lost && m_held.count(window) != 0;
-}
-
-bool FocusFilter::Heeds(NativeWindow window, bool unmanaged, bool supersededByQueued) {
-    Change change = Change::Gained;
-    if (!KeyboardFocusHeld())
-        change = KeyboardOnAWindow() ? Change::Lost : Change::LostToNobody;
-    return Heeds(window, change, unmanaged, supersededByQueued);
 }
 
 }  // namespace port::sdl2

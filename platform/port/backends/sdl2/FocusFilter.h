@@ -42,9 +42,6 @@ public:
     // nobody but the program gives it focus; `supersededByQueued`: another change of focus
     // is already queued behind this one.
     bool Heeds(NativeWindow window, Change change, bool unmanaged, bool supersededByQueued);
-    // The same for the change of focus SDL reported last, which way it went read from
-    // SDL's keyboard focus and, for a loss, the server's.
-    bool Heeds(NativeWindow window, bool unmanaged, bool supersededByQueued);
 
 private:
     NativeWindow m_pending = 0;

@@ -7,11 +7,6 @@
 #include <cstring>
 
 namespace port::sdl2 {
-namespace {
-
-_XDisplay* g_connection = nullptr;  // SDL's own, once one of its windows has been looked at
-
-}  // namespace
 
 bool StartVideo(bool serverHasRandr, std::string* error) {
     // Over SDL_VIDEODRIVER too: the backend draws through its own X connection, which no
@@ -39,7 +34,6 @@ bool StartVideo(bool serverHasRandr, std::string* error) {
 }
 
 void StopVideo() {
-    g_connection = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -62,7 +56,7 @@ bool XWindowOf(SDL_Window* sdl, unsigned long* xid, _XDisplay** connection) {
     if (!SDL_GetWindowWMInfo(sdl, &info) || info.subsystem != SDL_SYSWM_X11)
         return false;
     *xid = info.info.x11.window;
-    *connection = g_connection = info.info.x11.display;
+    *connection = info.info.x11.display;
     return true;
 }
 
@@ -74,19 +68,6 @@ bool FocusChangeQueued() {
             queued[i].window.event == SDL_WINDOWEVENT_FOCUS_LOST)
             return true;
     return false;
-}
-
-bool KeyboardFocusHeld() {
-    return SDL_GetKeyboardFocus() != nullptr;
-}
-
-bool KeyboardOnAWindow() {
-    if (g_connection == nullptr)
-        return true;  // nothing to ask: every loss counts, as it always did
-    ::Window focus = None;
-    int revertTo = 0;
-    XGetInputFocus(g_connection, &focus, &revertTo);
-    return focus != None && focus != PointerRoot;
 }
 
 }  // namespace port::sdl2

@@ -26,11 +26,5 @@ bool XWindowOf(SDL_Window* sdl, unsigned long* xid, _XDisplay** connection);
 
 // Whether a change of keyboard focus is queued and not yet read.
 bool FocusChangeQueued();
-// Whether one of SDL's windows has the keyboard: once the last change of focus queued has
-// been read, which way it went.
-bool KeyboardFocusHeld();
-// Whether the X server has given the keyboard to a window, rather than to none or to
-// whichever the pointer is over.
-bool KeyboardOnAWindow();
 
 }  // namespace port::sdl2

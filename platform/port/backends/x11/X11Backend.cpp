@@ -245,7 +245,8 @@ bool X11Backend::TranslateWindowEvent(const SDL_Event& sdl, Event& event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
             event.type = sdl.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ? EventType::FocusGained
                                                                           : EventType::FocusLost;
-            return m_focus.Heeds(it->first, it->second.fullScreen, sdl2::FocusChangeQueued());
+            return m_focus.Heeds(it->first, FocusChangeOf(event.type), it->second.fullScreen,
+                                 sdl2::FocusChangeQueued());
         case SDL_WINDOWEVENT_CLOSE:
             event.type = EventType::CloseRequested;
             return true;
@@ -259,6 +260,18 @@ bool X11Backend::TranslateWindowEvent(const SDL_Event& sdl, Event& event) {
         default:
             return false;
     }
+}
+
+// A loss is someone taking the keyboard only when the server gave it to another window,
+// not to none or to whichever the pointer is over.
+sdl2::FocusFilter::Change X11Backend::FocusChangeOf(EventType type) const {
+    if (type == EventType::FocusGained)
+        return sdl2::FocusFilter::Change::Gained;
+    ::Window focus = None;
+    int revertTo = 0;
+    XGetInputFocus(m_display, &focus, &revertTo);
+    return focus != None && focus != PointerRoot ? sdl2::FocusFilter::Change::Lost
+                                                 : sdl2::FocusFilter::Change::LostToNobody;
 }
 
 // A window's new size replaces its pixels; the program hears of it in logical pixels.

@@ -85,6 +85,7 @@ private:
     NativeWindow FromXid(unsigned long xid) const;
     bool TranslateSdlEvent(const SDL_Event& sdl, Event& event);
     bool TranslateWindowEvent(const SDL_Event& sdl, Event& event);
+    sdl2::FocusFilter::Change FocusChangeOf(EventType type) const;
     bool NextXEvent(Event& event);
     bool TranslateXEvent(const _XEvent& xevent, Event& event);
     bool FollowMonitors(const _XEvent& xevent, Event& event);
