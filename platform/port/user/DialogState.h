@@ -6,6 +6,16 @@
 namespace port::user {
 
 struct DialogState {
+    DialogState() = default;
+    DialogState(const DialogState&) = delete;
+    DialogState& operator=(const DialogState&) = delete;
+    // The font the template asked for lives as long as the dialog, on every path: a dialog whose
+    // window could not be made must not leave it behind.
+    ~DialogState() {
+        if (ownsFont)
+            DeleteObject(font);
+    }
+
     DLGPROC proc = nullptr;
     HFONT font = nullptr;
     bool ownsFont = false;

@@ -99,11 +99,8 @@ HWND CreateDialogWindow(HINSTANCE instance, const DialogTemplate& tmpl, HWND own
     state->ownsFont = tmpl.hasFont;
     MeasureBaseUnits(*state);
     RECT r = ToPixels(*state, tmpl.x, tmpl.y, tmpl.cx, tmpl.cy);
-    if (!FitsOnAScreen(r)) {
-        if (state->ownsFont)
-            DeleteObject(state->font);
+    if (!FitsOnAScreen(r))
         return nullptr;
-    }
     DWORD style = (tmpl.style & ~WS_VISIBLE) & ~WS_CHILD;
     HWND hwnd = CreateWindowExA(tmpl.exStyle, kDialogClass, tmpl.title.c_str(), style, r.left, r.top,
                                 r.right - r.left, r.bottom - r.top, owner, nullptr, instance, nullptr);
@@ -267,10 +264,6 @@ LRESULT WINAPI DefDlgProcA(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             if (state)
                 state->defaultId = static_cast<WORD>(wParam);
             return TRUE;
-        case WM_NCDESTROY:
-            if (state && state->ownsFont)
-                DeleteObject(state->font);
-            break;
         default:
             break;
     }

@@ -54,4 +54,31 @@ TEST(DialogLimits, AFontOrASizeNoScreenCouldShowIsRefused) {
     }
 }
 
+// The font a template asks for is the dialog's own: whether the dialog ends normally, is refused,
+// or its window cannot be made (the headless desktop makes no window without area), it is deleted.
+TEST(DialogLimits, TheTemplatesFontIsDeletedOnEveryPath) {
+    struct Case {
+        const char* name;
+        uint16_t cx, cy;
+    };
+    const Case cases[] = {
+        {"a dialog that ends", 200, 100},
+        {"a dialog too large for a screen", 30000, 100},
+        {"a dialog whose window cannot be made", 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        InstallHeadless();
+        DeleteDC(CreateCompatibleDC(nullptr));  // what every DC starts with is made on first use
+        const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+        std::vector<uint8_t> bytes = TemplateWithFont(8, c.cx, c.cy);
+        ::testing::internal::CaptureStderr();
+        DialogBoxIndirectParamA(nullptr, reinterpret_cast<LPCDLGTEMPLATEA>(bytes.data()), nullptr, EndAtOnce,
+                                0);
+        ::testing::internal::GetCapturedStderr();
+        Pump();
+        EXPECT_EQ(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before);
+    }
+}
+
 }  // namespace
