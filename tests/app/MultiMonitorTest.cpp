@@ -119,6 +119,7 @@ TEST_F(MultiMonitorTest, FullScreenCoversEveryMonitor) {
             const bool onRight =
                 info->desc.x == kRight.x && info->desc.y == kRight.y && info->desc.height == 600;
             EXPECT_TRUE(onLeft || onRight) << info->desc.x << "," << info->desc.y;
+            ASSERT_TRUE(info->surface) << "a blank window was never painted";
             EXPECT_TRUE(AllBlack(*info->surface));
         }
     }

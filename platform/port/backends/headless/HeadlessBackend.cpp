@@ -100,7 +100,6 @@ NativeWindow HeadlessBackend::CreateWindow(const NativeWindowSpec& desc) {
     NativeWindow id = m_next++;
     WindowInfo& info = m_windows[id];
     info.desc = desc;
-    info.surface = std::make_unique<Surface>(info.desc.width, info.desc.height);
     if (desc.visible && desc.takesFocus) {
         Event focus;
         focus.type = EventType::FocusGained;
@@ -160,9 +159,14 @@ Surface* HeadlessBackend::WindowSurface(NativeWindow window) {
     auto it = m_windows.find(window);
     if (it == m_windows.end())
         return nullptr;
-    if (it->second.foreignId)
-        return ForeignSurface(it->second.foreignId);
-    return it->second.surface.get();
+    WindowInfo& info = it->second;
+    if (info.foreignId)
+        return ForeignSurface(info.foreignId);
+    // Made on first use: a window that is made and destroyed without ever being drawn (a refused
+    // dialog, a window of a test) costs no pixels.
+    if (!info.surface)
+        info.surface = std::make_unique<Surface>(info.desc.width, info.desc.height);
+    return info.surface.get();
 }
 
 void HeadlessBackend::Present(NativeWindow window) {

@@ -52,7 +52,7 @@ public:
     // Inspection.
     struct WindowInfo {
         NativeWindowSpec desc;
-        std::unique_ptr<Surface> surface;
+        std::unique_ptr<Surface> surface;  // null until the window is first drawn
         uint64_t foreignId = 0;
         int presentCount = 0;
         bool raised = false;
