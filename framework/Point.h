@@ -11,4 +11,7 @@ public:
 
     bool operator==(const POINT& other) const { return x == other.x && y == other.y; }
     bool operator!=(const POINT& other) const { return !(*this == other); }
+    // Two CPoints match these exactly, so C++20's reversed candidates cannot tie with them.
+    bool operator==(const CPoint& other) const { return *this == static_cast<const POINT&>(other); }
+    bool operator!=(const CPoint& other) const { return !(*this == other); }
 };
