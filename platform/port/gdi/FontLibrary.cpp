@@ -45,11 +45,28 @@ FontLibrary::FontLibrary() {
     FcInit();
 }
 
+// Matching goes through the whole font configuration; a program asks for the same few faces
+// again and again, so the answers are kept (the configuration does not change under us).
 bool FontLibrary::Resolve(const LOGFONTA& font, std::string* path, int* index) {
+    const int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : int(font.lfWeight);
+    std::string key = FaceName(font);
+    key.append("#").append(std::to_string(weight)).append(font.lfItalic ? "#i" : "#r");
+    if (auto known = m_resolved.find(key); known != m_resolved.end()) {
+        *path = known->second.path;
+        *index = known->second.index;
+        return !path->empty();
+    }
+    const bool found = Match(font, weight, path, index);
+    if (m_resolved.size() == kResolvedFaces)
+        m_resolved.clear();
+    m_resolved[key] = {found ? *path : std::string(), found ? *index : 0};
+    return found;
+}
+
+bool FontLibrary::Match(const LOGFONTA& font, int weight, std::string* path, int* index) {
     FcPattern* pattern = FcPatternCreate();
     std::string face = FaceName(font);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyFor(face.c_str())));
-    int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : int(font.lfWeight);
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
     FcPatternAddInteger(pattern, FC_SLANT, font.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);

@@ -24,15 +24,22 @@ public:
     // no usable face exists.
     std::shared_ptr<FontFace> Realize(const LOGFONTA& font);
     static constexpr size_t kRecentFaces = 16;
+    static constexpr size_t kResolvedFaces = 64;
 
 private:
     FontLibrary();
     bool Resolve(const LOGFONTA& font, std::string* path, int* index);
+    bool Match(const LOGFONTA& font, int weight, std::string* path, int* index);
     void KeepRecent(const std::shared_ptr<FontFace>& face);
 
     FT_Library m_freeType = nullptr;
     std::map<std::string, std::weak_ptr<FontFace>> m_faces;  // by file, index, height, weight, slant
     std::deque<std::shared_ptr<FontFace>> m_recent;          // the latest first
+    struct Resolved {
+        std::string path;  // empty: nothing matched
+        int index = 0;
+    };
+    std::map<std::string, Resolved> m_resolved;  // by face name, weight and slant; a few at a time
 };
 
 }  // namespace port::gdi
