@@ -6,6 +6,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <cstring>
 #include <strings.h>
 
@@ -110,11 +111,15 @@ std::shared_ptr<FontFace> FontLibrary::Realize(const LOGFONTA& font) {
     return face;
 }
 
+// The kept faces are a fixed row, latest first: moving one to the front shifts those before
+// it, and a new one pushes the oldest out. No allocation, so that keeping a face costs no
+// memory that stays behind.
 void FontLibrary::KeepRecent(const std::shared_ptr<FontFace>& face) {
-    std::erase(m_recent, face);
-    m_recent.push_front(face);
-    if (m_recent.size() > kRecentFaces)
-        m_recent.pop_back();
+    auto end = std::find(m_recent.begin(), m_recent.end(), face);
+    if (end == m_recent.end())
+        --end;
+    std::move_backward(m_recent.begin(), end, end + 1);
+    m_recent.front() = face;
 }
 
 }  // namespace port::gdi

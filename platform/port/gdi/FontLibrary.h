@@ -7,7 +7,7 @@
 
 #include "FontFace.h"
 
-#include <deque>
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -33,8 +33,8 @@ private:
     void KeepRecent(const std::shared_ptr<FontFace>& face);
 
     FT_Library m_freeType = nullptr;
-    std::map<std::string, std::weak_ptr<FontFace>> m_faces;  // by file, index, height, weight, slant
-    std::deque<std::shared_ptr<FontFace>> m_recent;          // the latest first
+    std::map<std::string, std::weak_ptr<FontFace>> m_faces;        // by file, index, height, weight, slant
+    std::array<std::shared_ptr<FontFace>, kRecentFaces> m_recent;  // the latest first
     struct Resolved {
         std::string path;  // empty: nothing matched
         int index = 0;
