@@ -48,40 +48,34 @@ FontLibrary::FontLibrary() {
 
 // Matching goes through the whole font configuration; a program asks for the same few faces
 // again and again, so the answers are kept (the configuration does not change under us).
-bool FontLibrary::Resolve(const LOGFONTA& font, std::string* path, int* index) {
+const FontLibrary::FontFile& FontLibrary::Resolve(const LOGFONTA& font) {
+    const std::string face = FaceName(font);
     const int weight = font.lfWeight == FW_DONTCARE ? FW_NORMAL : int(font.lfWeight);
-    std::string key = FaceName(font);
-    key.append("#").append(std::to_string(weight)).append(font.lfItalic ? "#i" : "#r");
-    if (auto known = m_resolved.find(key); known != m_resolved.end()) {
-        *path = known->second.path;
-        *index = known->second.index;
-        return !path->empty();
-    }
-    const bool found = Match(font, weight, path, index);
+    const std::string key = face + "#" + std::to_string(weight) + (font.lfItalic ? "#i" : "#r");
+    if (auto known = m_resolved.find(key); known != m_resolved.end())
+        return known->second;
     if (m_resolved.size() == kResolvedFaces)
         m_resolved.clear();
-    m_resolved[key] = {found ? *path : std::string(), found ? *index : 0};
-    return found;
+    return m_resolved[key] = Match(face, weight, font.lfItalic != 0);
 }
 
-bool FontLibrary::Match(const LOGFONTA& font, int weight, std::string* path, int* index) {
+FontLibrary::FontFile FontLibrary::Match(const std::string& face, int weight, bool italic) {
     FcPattern* pattern = FcPatternCreate();
-    std::string face = FaceName(font);
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(FamilyFor(face.c_str())));
     FcPatternAddInteger(pattern, FC_WEIGHT, FcWeightFromOpenType(weight));
-    FcPatternAddInteger(pattern, FC_SLANT, font.lfItalic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
     FcPatternAddBool(pattern, FC_SCALABLE, FcTrue);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     FcResult result;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
     FcPatternDestroy(pattern);
+    FontFile found;
     FcChar8* file = nullptr;
-    bool found = match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch;
-    if (found) {
-        *path = reinterpret_cast<const char*>(file);
-        if (FcPatternGetInteger(match, FC_INDEX, 0, index) != FcResultMatch)
-            *index = 0;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        found.path = reinterpret_cast<const char*>(file);
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &found.index) != FcResultMatch)
+            found.index = 0;
     }
     if (match)
         FcPatternDestroy(match);
@@ -89,19 +83,18 @@ bool FontLibrary::Match(const LOGFONTA& font, int weight, std::string* path, int
 }
 
 std::shared_ptr<FontFace> FontLibrary::Realize(const LOGFONTA& font) {
-    std::string path;
-    int index = 0;
-    if (!Resolve(font, &path, &index)) {
+    const FontFile& file = Resolve(font);
+    if (file.path.empty()) {
         ReportFailure("CreateFontA", "no font file for face \"%s\"", FaceName(font).c_str());
         return nullptr;
     }
-    std::string key = path;
-    for (long part : {long(index), long(font.lfHeight), long(font.lfWeight), long(font.lfItalic)})
+    std::string key = file.path;
+    for (long part : {long(file.index), long(font.lfHeight), long(font.lfWeight), long(font.lfItalic)})
         key.append("#").append(std::to_string(part));
     auto found = m_faces.find(key);
     std::shared_ptr<FontFace> face = found != m_faces.end() ? found->second.lock() : nullptr;
     if (!face) {
-        face = FontFace::Open(path, index, font);
+        face = FontFace::Open(file.path, file.index, font);
         if (!face)
             return nullptr;
         std::erase_if(m_faces, [](const auto& entry) { return entry.second.expired(); });

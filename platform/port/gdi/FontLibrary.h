@@ -27,19 +27,20 @@ public:
     static constexpr size_t kResolvedFaces = 64;
 
 private:
+    struct FontFile {
+        std::string path;  // empty: nothing matched
+        int index = 0;     // of the face within the file
+    };
+
     FontLibrary();
-    bool Resolve(const LOGFONTA& font, std::string* path, int* index);
-    bool Match(const LOGFONTA& font, int weight, std::string* path, int* index);
+    const FontFile& Resolve(const LOGFONTA& font);
+    static FontFile Match(const std::string& face, int weight, bool italic);
     void KeepRecent(const std::shared_ptr<FontFace>& face);
 
     FT_Library m_freeType = nullptr;
     std::map<std::string, std::weak_ptr<FontFace>> m_faces;        // by file, index, height, weight, slant
     std::array<std::shared_ptr<FontFace>, kRecentFaces> m_recent;  // the latest first
-    struct Resolved {
-        std::string path;  // empty: nothing matched
-        int index = 0;
-    };
-    std::map<std::string, Resolved> m_resolved;  // by face name, weight and slant; a few at a time
+    std::map<std::string, FontFile> m_resolved;  // by face name, weight and slant; a few at a time
 };
 
 }  // namespace port::gdi
