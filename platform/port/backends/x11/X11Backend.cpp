@@ -23,6 +23,10 @@ namespace {
 // presentation's completion is on its way: a tick or two of the show.
 constexpr int kLongestQuietWaitMs = 100;
 
+// Between waits the connections are read at most this often. Reading one that has nothing
+// costs a few system calls, and a tick's messages are fetched several times over.
+constexpr uint32_t kReadIntervalMs = 5;
+
 uint32_t MonotonicMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -293,9 +297,18 @@ bool X11Backend::Resize(NativeWindow id, int physicalWidth, int physicalHeight, 
     return true;
 }
 
-// Our own connection hears about other programs' windows and the monitors.
+// What the server has sent on either connection is taken in: on our own, the answers to
+// presentations and what we hear about other programs' windows and the monitors; on SDL's,
+// input and window changes, which SDL turns into its events.
+void X11Backend::ReadConnections() {
+    XEventsQueued(m_display, QueuedAfterReading);
+    SDL_PumpEvents();
+    m_lastReadMs = MonotonicMs();
+    m_readDue = false;
+}
+
 bool X11Backend::NextXEvent(Event& event) {
-    while (XPending(m_display) > 0) {
+    while (XEventsQueued(m_display, QueuedAlready) > 0) {
         XEvent xevent;
         XNextEvent(m_display, &xevent);
         event = Event{};
@@ -359,11 +372,15 @@ void X11Backend::KeepWindowsInPlace(const LogicalScreen& before) {
     }
 }
 
+// A wait that ended is followed by a read; so is a poll some time after the last read,
+// which keeps a loop that only polls hearing its input.
 bool X11Backend::PollEvent(Event& event) {
+    if (m_readDue || MonotonicMs() - m_lastReadMs >= kReadIntervalMs)
+        ReadConnections();
     if (NextXEvent(event))
         return true;
     SDL_Event sdl;
-    while (SDL_PollEvent(&sdl)) {
+    while (SDL_PeepEvents(&sdl, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
         event = Event{};
         if (TranslateSdlEvent(sdl, event))
             return true;
@@ -394,10 +411,15 @@ bool X11Backend::TakeVisibilityChange(Event& event) {
 // Nothing draws before the answer is in (WindowSurface).
 void X11Backend::WaitForEvent(uint32_t timeoutMs) {
     GiveRequestedFocus();
-    SDL_PumpEvents();
+    // What either library has already taken in would not wake the wait.
+    m_readDue = true;
     if (SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0 ||
-        XPending(m_display) > 0)
+        XEventsQueued(m_display, QueuedAlready) > 0 ||
+        (m_sdlDisplay && XEventsQueued(m_sdlDisplay, QueuedAlready) > 0))
         return;
+    XFlush(m_display);
+    if (m_sdlDisplay)
+        XFlush(m_sdlDisplay);
     int timeout = timeoutMs > INT_MAX ? -1 : static_cast<int>(timeoutMs);
     // No timer comes due on a stopped clock: only the display can end the pause.
     if (m_clock.Paused())

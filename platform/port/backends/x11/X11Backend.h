@@ -86,6 +86,7 @@ private:
     bool TranslateSdlEvent(const SDL_Event& sdl, Event& event);
     bool TranslateWindowEvent(const SDL_Event& sdl, Event& event);
     sdl2::FocusFilter::Change FocusChangeOf(EventType type) const;
+    void ReadConnections();
     bool NextXEvent(Event& event);
     bool TranslateXEvent(const _XEvent& xevent, Event& event);
     bool FollowMonitors(const _XEvent& xevent, Event& event);
@@ -103,6 +104,9 @@ private:
     std::optional<XVisibilityWatch> m_visibility;
     PausableClock m_clock;
     sdl2::FocusFilter m_focus;
+    // When both connections were last read, and whether a wait has ended since.
+    uint32_t m_lastReadMs = 0;
+    bool m_readDue = true;
 };
 
 }  // namespace port::x11

@@ -10,7 +10,6 @@ void WaitForConnections(Display* first, Display* second, int timeoutMs, bool wak
     pollfd fds[2] = {{wakeForFirst ? ConnectionNumber(first) : -1, POLLIN, 0},
                      {second ? ConnectionNumber(second) : -1, POLLIN, 0}};
     poll(fds, 2, timeoutMs);
-    XPending(first);
 }
 
 }  // namespace port::x11
