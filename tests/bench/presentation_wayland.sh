@@ -2,9 +2,10 @@
 # `varno s` full screen on a fresh headless sway (software rendering, one output of the given
 # size), sound off, measured as presentation.sh measures it on Xvfb: after a warm-up, the CPU
 # time of the program and of the compositor over SECONDS, and the program's own resident
-# memory at the end. Prints one line of figures in presentation.sh's shape, the compositor's
-# share where the X server's stands:
-#   program=% x=% total=% rss_mb=N ended_after=S load=L1,L5,L15
+# memory at the end, and how often the program's threads woke (voluntary context switches a
+# second). Prints one line of figures in presentation.sh's shape, the compositor's share where
+# the X server's stands:
+#   program=% x=% total=% rss_mb=N wakeups=W ended_after=S load=L1,L5,L15
 #   presentation_wayland.sh WxH SECONDS WARMUP VARNO
 set -uo pipefail
 size=$1 seconds=$2 warmup=$3 program=$4
@@ -21,6 +22,11 @@ ticks_of() {
     { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
     local -a field=(${line##*) })
     [ "${field[0]}" != Z ] && echo $((field[11] + field[12]))
+}
+
+# Voluntary context switches of all of process $1's threads so far.
+switches_of() {
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 
 as_percent() {
@@ -42,6 +48,7 @@ for _ in $(seq "$warmup"); do
     ticks_of "$saver" >/dev/null || fail "the saver ended during the warm-up: $(cat "$work/saver.err")"
 done
 opened=$EPOCHREALTIME
+switches_first=$(switches_of "$saver") switches_last=$switches_first
 program_first=$(ticks_of "$saver") compositor_first=$(ticks_of "$compositor")
 program_last=$program_first compositor_last=$compositor_first
 ended_after=
@@ -53,6 +60,7 @@ for ((i = 1; i <= seconds; i++)); do
         break
     fi
     program_last=$now
+    switches_last=$(switches_of "$saver")
 done
 rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$saver/status" 2>/dev/null)
 elapsed=$(awk -v a="$opened" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
@@ -61,4 +69,5 @@ program_pct=$(as_percent $((program_last - program_first)))
 compositor_pct=$(as_percent $((compositor_last - compositor_first)))
 total=$(as_percent $((program_last - program_first + compositor_last - compositor_first)))
 rss_mb=$([ -n "$rss_kb" ] && echo $(((rss_kb + 512) / 1024)))
-echo "program=$program_pct x=$compositor_pct total=$total rss_mb=$rss_mb ended_after=$ended_after load=${load// /,}"
+wakeups=$(awk -v n=$((switches_last - switches_first)) -v s="$elapsed" 'BEGIN { printf "%.1f", n / s }')
+echo "program=$program_pct x=$compositor_pct total=$total rss_mb=$rss_mb wakeups=$wakeups ended_after=$ended_after load=${load// /,}"
