@@ -36,6 +36,11 @@ cpu_ticks() {
 # context switches): how often it was woken.
 wakeups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/task/$1/status"; }
 
+# The same over all of its threads.
+all_wakeups() {
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
+}
+
 # Captures one output into $work/NAME.png.
 shoot() {
     rm -f "$work/$2.png"
@@ -117,6 +122,24 @@ case $case_name in
             sway_command seat - cursor move 40 30
         fi
         expect_exit_of "$saver" 5 "$work/saver.err"
+        ;;
+    wakeups)
+        # The show ticks 20 times a second and should wake once a tick: not again for the
+        # compositor's answer to each frame. Counted over every thread, after a warm-up.
+        mkdir -p "$XDG_CONFIG_HOME/Talbek Reredivid"
+        printf '[Config]\nUse Sound=dword:00000000\n' >"$XDG_CONFIG_HOME/Talbek Reredivid/varno.conf"
+        chmod -R a+rX "$XDG_CONFIG_HOME"
+        start_saver s
+        expect_covered HEADLESS-1 HEADLESS-2
+        sleep 2
+        before=$(all_wakeups "$saver") started=$EPOCHREALTIME
+        sleep 10
+        after=$(all_wakeups "$saver")
+        expect_running_of "$saver" 0 "$work/saver.err"
+        rate=$(LC_ALL=C awk -v n=$((after - before)) -v from="$started" -v to="$EPOCHREALTIME" \
+            'BEGIN { printf "%.1f", n / (to - from) }')
+        echo "wakeups per second: $rate"
+        awk -v r="$rate" 'BEGIN { exit !(r <= 30) }' || fail "the show woke $rate times a second (at most 30)"
         ;;
     idle-daemon)
         # The Wayland way to a screen saver: an idle daemon starts the show, input ends it.

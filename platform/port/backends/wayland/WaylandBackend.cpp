@@ -17,6 +17,10 @@
 namespace port::wayland {
 namespace {
 
+// The longest wait during which the compositor's messages may lie unread while its answer
+// to a frame is on its way: a tick or two of the show.
+constexpr int kLongestQuietWaitMs = 100;
+
 uint32_t MonotonicMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -377,7 +381,7 @@ bool WaylandBackend::HidesPointer(wl_surface* surface) {
 
 // Reads and handles what the compositor sent, waiting up to `timeoutMs` for it (-1: for
 // ever); false once the connection is gone.
-bool WaylandBackend::Pump(int timeoutMs) {
+bool WaylandBackend::Pump(int timeoutMs, bool wakeForCompositor) {
     if (m_lost)
         return false;
     wl_display* display = m_globals->Display();
@@ -386,7 +390,8 @@ bool WaylandBackend::Pump(int timeoutMs) {
         ok = wl_display_dispatch_pending(display) >= 0;
     if (ok) {
         wl_display_flush(display);
-        pollfd fd{wl_display_get_fd(display), POLLIN, 0};
+        // A negative descriptor is one that poll leaves alone.
+        pollfd fd{wakeForCompositor ? wl_display_get_fd(display) : -1, POLLIN, 0};
         const int ready = poll(&fd, 1, m_events.empty() ? timeoutMs : 0);
         if (ready > 0 && (fd.revents & POLLIN)) {
             ok = wl_display_read_events(display) >= 0;
@@ -415,7 +420,7 @@ bool WaylandBackend::PollEvent(Event& event) {
         return true;  // a quit request
     }
     if (m_events.empty())
-        Pump(0);
+        Pump(0, true);
     if (m_events.empty())
         return false;
     event = m_events.front();
@@ -426,15 +431,21 @@ bool WaylandBackend::PollEvent(Event& event) {
 // An idle saver wakes only for its timer and the compositor. No timer comes due on a stopped
 // clock: while hidden only the compositor (its answer to a frame request, which shows us
 // again, or input) wakes the process.
+//
+// Nor does it wake once more for the compositor's answer to the frame it just sent. That
+// answer comes within a refresh or two, so while it is on its way and the next tick is near,
+// the connection is left to be read then; input that comes meanwhile is heard at most that
+// late.
 void WaylandBackend::WaitForEvent(uint32_t timeoutMs) {
     if (!m_events.empty() || (CaughtTerminationSignal() != 0 && !m_quitForSignal))
         return;
     int timeout = timeoutMs > INT_MAX || m_clock.Paused() ? -1 : static_cast<int>(timeoutMs);
     const uint32_t real = MonotonicMs();
+    const bool answerDue = m_frames.MsUntilOverdue(real) >= 0;
     for (const int due : {m_keyboard.GraceLeft(real), m_frames.MsUntilOverdue(real)})
         if (due >= 0 && (timeout < 0 || due < timeout))
             timeout = due + 1;
-    Pump(timeout);
+    Pump(timeout, !(answerDue && timeout >= 0 && timeout <= kLongestQuietWaitMs));
 }
 
 }  // namespace port::wayland

@@ -85,7 +85,9 @@ private:
     void WatchKeyboard();
     void WatchFrames(NativeWindow id, Window& window);
     void NoteVisibility();
-    bool Pump(int timeoutMs);
+    // Waits up to `timeoutMs` for the compositor (without `wakeForCompositor`, only for the
+    // time), then reads and dispatches what it sent.
+    bool Pump(int timeoutMs, bool wakeForCompositor);
     void Push(const Event& event) { m_events.push_back(event); }
 
     void Deliver(wl_surface* surface, Event& event) override;
