@@ -4,11 +4,12 @@
 # also of the wineserver and every other process of the prefix) over SECONDS, how often the
 # program's threads woke, and the program's own resident memory at the end. Prints one line:
 #   program=% x=% wineserver=% wine=% strict=% total=% rss_mb=N wakeups=W ended_after=S
-#   load=L1,L5,L15 busiest=NAME:%
+#   load=L1,L5,L15 busiest=NAME:% x_idle=%
 # CPU in percent of one core. strict counts what a Windows machine would run too: the program,
 # the X server and (under Wine) the wineserver, which stands in for the system's kernel
 # services; total adds the prefix's other processes (wine=), such as Wine's device service,
-# which are Wine's own overhead. wakeups is per second, summed over the program's threads
+# which are Wine's own overhead. x_idle is the X server's share over IDLE seconds (BENCH_IDLE,
+# default 10) before the saver starts: what it takes with nothing to show. wakeups is per second, summed over the program's threads
 # (voluntary and involuntary context switches). ended_after is empty while the saver ran the
 # whole window; busiest names the hungriest of Wine's other processes.
 #   presentation.sh linux WxH SECONDS WARMUP VARNO
@@ -170,8 +171,21 @@ busiest() {
     [ -z "$who" ] || echo "$who:$(as_percent "$most")"
 }
 
+# The share of one core process $1 takes over the next $2 seconds.
+share_over() {
+    local from to start=$EPOCHREALTIME
+    read_stat "$1" || return 1
+    from=$ticks
+    sleep "$2"
+    read_stat "$1" || return 1
+    to=$ticks
+    awk -v t=$((to - from)) -v hz="$(getconf CLK_TCK)" -v a="$start" -v b="$EPOCHREALTIME" \
+        'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }'
+}
+
 start_display "$size"
 xvfb=${pids[-1]}
+x_idle=$(share_over "$xvfb" "${BENCH_IDLE:-10}") || fail "Xvfb ended while idle"
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 "start_$kind"
 
@@ -199,4 +213,5 @@ total=$(percent 'program|x|wineserver|wine')
 server_pct=$([ "$kind" = linux ] || percent wineserver) wine_pct=$([ "$kind" = linux ] || percent wine)
 rss_mb=$([ -n "$rss_kb" ] && echo $(((rss_kb + 512) / 1024)))
 echo "program=$program_pct x=$x_pct wineserver=$server_pct wine=$wine_pct strict=$strict total=$total" \
-    "rss_mb=$rss_mb wakeups=$(wakeups) ended_after=$ended_after load=${load// /,} busiest=$(busiest)"
+    "rss_mb=$rss_mb wakeups=$(wakeups) ended_after=$ended_after load=${load// /,} busiest=$(busiest)" \
+    "x_idle=$x_idle"

@@ -5,7 +5,10 @@
 # memory at the end, and how often the program's threads woke (voluntary context switches a
 # second). Prints one line of figures in presentation.sh's shape, the compositor's share where
 # the X server's stands:
-#   program=% x=% total=% rss_mb=N wakeups=W ended_after=S load=L1,L5,L15
+#   program=% x=% total=% rss_mb=N wakeups=W ended_after=S load=L1,L5,L15 x_idle=%
+# x_idle is the compositor's share over BENCH_IDLE seconds (default 10) before the saver
+# starts. Sway's headless outputs tick at their refresh rate even with nothing to draw, which
+# a compositor on a real screen does not do: that much of its share is not the saver's.
 #   presentation_wayland.sh WxH SECONDS WARMUP VARNO
 set -uo pipefail
 size=$1 seconds=$2 warmup=$3 program=$4
@@ -29,6 +32,16 @@ switches_of() {
     cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 
+# The share of one core process $1 takes over the next $2 seconds.
+share_over() {
+    local from to start=$EPOCHREALTIME
+    from=$(ticks_of "$1") || return 1
+    sleep "$2"
+    to=$(ticks_of "$1") || return 1
+    awk -v t=$((to - from)) -v hz="$(getconf CLK_TCK)" -v a="$start" -v b="$EPOCHREALTIME" \
+        'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }'
+}
+
 as_percent() {
     awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
@@ -39,6 +52,7 @@ sway_command output HEADLESS-1 mode "$size"
 mkdir -p "$XDG_CONFIG_HOME/Talbek Reredivid"
 printf '[Config]\nUse Sound=dword:00000000\n' >"$XDG_CONFIG_HOME/Talbek Reredivid/varno.conf"
 chmod -R a+rwX "$XDG_CONFIG_HOME"
+x_idle=$(share_over "$compositor" "${BENCH_IDLE:-10}") || fail "sway ended while idle: $(tail -n5 "$work/sway.log")"
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 spawn_as_user "$work/saver.out" "$work/saver.err" "$program" s
 saver=$spawned
@@ -70,4 +84,4 @@ compositor_pct=$(as_percent $((compositor_last - compositor_first)))
 total=$(as_percent $((program_last - program_first + compositor_last - compositor_first)))
 rss_mb=$([ -n "$rss_kb" ] && echo $(((rss_kb + 512) / 1024)))
 wakeups=$(awk -v n=$((switches_last - switches_first)) -v s="$elapsed" 'BEGIN { printf "%.1f", n / s }')
-echo "program=$program_pct x=$compositor_pct total=$total rss_mb=$rss_mb wakeups=$wakeups ended_after=$ended_after load=${load// /,}"
+echo "program=$program_pct x=$compositor_pct total=$total rss_mb=$rss_mb wakeups=$wakeups ended_after=$ended_after load=${load// /,} x_idle=$x_idle"
