@@ -127,6 +127,15 @@ public:
     virtual void WaitForEvent(uint32_t timeoutMs) = 0;
 };
 
+// A wait no longer than this may leave the display's answer to a frame just sent unread: it
+// ends within a tick or two of the show anyway, and the answer is read then. So an idle
+// saver wakes once a tick, not once more for each answer. Input that comes meanwhile is
+// heard at most that late.
+constexpr int kLongestQuietWaitMs = 100;
+inline bool IsShortWait(int timeoutMs) {
+    return timeoutMs >= 0 && timeoutMs <= kLongestQuietWaitMs;
+}
+
 // The backend in use. The process start-up chooses it; tests install the headless one.
 Backend& CurrentBackend();
 bool HasBackend();

@@ -17,10 +17,6 @@
 namespace port::wayland {
 namespace {
 
-// The longest wait during which the compositor's messages may lie unread while its answer
-// to a frame is on its way: a tick or two of the show.
-constexpr int kLongestQuietWaitMs = 100;
-
 uint32_t MonotonicMs() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -432,20 +428,19 @@ bool WaylandBackend::PollEvent(Event& event) {
 // clock: while hidden only the compositor (its answer to a frame request, which shows us
 // again, or input) wakes the process.
 //
-// Nor does it wake once more for the compositor's answer to the frame it just sent. That
-// answer comes within a refresh or two, so while it is on its way and the next tick is near,
-// the connection is left to be read then; input that comes meanwhile is heard at most that
-// late.
+// Nor does it wake once more for the compositor's answer to the frame it just sent, which
+// comes within a refresh or two: while it is on its way and the next tick is near, the
+// connection is left to be read then.
 void WaylandBackend::WaitForEvent(uint32_t timeoutMs) {
     if (!m_events.empty() || (CaughtTerminationSignal() != 0 && !m_quitForSignal))
         return;
     int timeout = timeoutMs > INT_MAX || m_clock.Paused() ? -1 : static_cast<int>(timeoutMs);
     const uint32_t real = MonotonicMs();
-    const bool answerDue = m_frames.MsUntilOverdue(real) >= 0;
-    for (const int due : {m_keyboard.GraceLeft(real), m_frames.MsUntilOverdue(real)})
+    const int frameOverdue = m_frames.MsUntilOverdue(real);  // -1 while no answer is due
+    for (const int due : {m_keyboard.GraceLeft(real), frameOverdue})
         if (due >= 0 && (timeout < 0 || due < timeout))
             timeout = due + 1;
-    Pump(timeout, !(answerDue && timeout >= 0 && timeout <= kLongestQuietWaitMs));
+    Pump(timeout, !(frameOverdue >= 0 && IsShortWait(timeout)));
 }
 
 }  // namespace port::wayland

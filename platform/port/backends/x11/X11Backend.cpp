@@ -19,10 +19,6 @@
 namespace port::x11 {
 namespace {
 
-// The longest wait during which our own connection's events may lie unread while a
-// presentation's completion is on its way: a tick or two of the show.
-constexpr int kLongestQuietWaitMs = 100;
-
 // Between waits the connections are read at most this often. Reading one that has nothing
 // costs a few system calls, and a tick's messages are fetched several times over.
 constexpr uint32_t kReadIntervalMs = 5;
@@ -424,7 +420,7 @@ void X11Backend::WaitForEvent(uint32_t timeoutMs) {
     // No timer comes due on a stopped clock: only the display can end the pause.
     if (m_clock.Paused())
         timeout = m_visibility->RecheckMs() > 0 ? m_visibility->RecheckMs() : -1;
-    const bool answerDue = timeout >= 0 && timeout <= kLongestQuietWaitMs && ImagesBeingRead();
+    const bool answerDue = IsShortWait(timeout) && ImagesBeingRead();
     WaitForConnections(m_display, m_sdlDisplay, timeout, !answerDue);
 }
 
