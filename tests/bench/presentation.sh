@@ -171,21 +171,9 @@ busiest() {
     [ -z "$who" ] || echo "$who:$(as_percent "$most")"
 }
 
-# The share of one core process $1 takes over the next $2 seconds.
-share_over() {
-    local from to start=$EPOCHREALTIME
-    read_stat "$1" || return 1
-    from=$ticks
-    sleep "$2"
-    read_stat "$1" || return 1
-    to=$ticks
-    awk -v t=$((to - from)) -v hz="$(getconf CLK_TCK)" -v a="$start" -v b="$EPOCHREALTIME" \
-        'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }'
-}
-
 start_display "$size"
 xvfb=${pids[-1]}
-x_idle=$(share_over "$xvfb" "${BENCH_IDLE:-10}") || fail "Xvfb ended while idle"
+x_idle=$(cpu_share_over "$xvfb" "${BENCH_IDLE:-10}") || fail "Xvfb ended while idle"
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 "start_$kind"
 

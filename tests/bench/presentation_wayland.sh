@@ -19,29 +19,6 @@ for tool in sway swaymsg; do
 done
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/wayland_rig.sh"
 
-# User plus system time of process $1 in clock ticks; fails once it has gone.
-ticks_of() {
-    local line
-    { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
-    local -a field=(${line##*) })
-    [ "${field[0]}" != Z ] && echo $((field[11] + field[12]))
-}
-
-# Voluntary context switches of all of process $1's threads so far.
-switches_of() {
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
-}
-
-# The share of one core process $1 takes over the next $2 seconds.
-share_over() {
-    local from to start=$EPOCHREALTIME
-    from=$(ticks_of "$1") || return 1
-    sleep "$2"
-    to=$(ticks_of "$1") || return 1
-    awk -v t=$((to - from)) -v hz="$(getconf CLK_TCK)" -v a="$start" -v b="$EPOCHREALTIME" \
-        'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }'
-}
-
 as_percent() {
     awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
 }
@@ -52,29 +29,29 @@ sway_command output HEADLESS-1 mode "$size"
 mkdir -p "$XDG_CONFIG_HOME/Talbek Reredivid"
 printf '[Config]\nUse Sound=dword:00000000\n' >"$XDG_CONFIG_HOME/Talbek Reredivid/varno.conf"
 chmod -R a+rwX "$XDG_CONFIG_HOME"
-x_idle=$(share_over "$compositor" "${BENCH_IDLE:-10}") || fail "sway ended while idle: $(tail -n5 "$work/sway.log")"
+x_idle=$(cpu_share_over "$compositor" "${BENCH_IDLE:-10}") || fail "sway ended while idle: $(tail -n5 "$work/sway.log")"
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 spawn_as_user "$work/saver.out" "$work/saver.err" "$program" s
 saver=$spawned
 
 for _ in $(seq "$warmup"); do
     sleep 1
-    ticks_of "$saver" >/dev/null || fail "the saver ended during the warm-up: $(cat "$work/saver.err")"
+    cpu_ticks "$saver" >/dev/null || fail "the saver ended during the warm-up: $(cat "$work/saver.err")"
 done
 opened=$EPOCHREALTIME
-switches_first=$(switches_of "$saver") switches_last=$switches_first
-program_first=$(ticks_of "$saver") compositor_first=$(ticks_of "$compositor")
+switches_first=$(wakeups_so_far "$saver") switches_last=$switches_first
+program_first=$(cpu_ticks "$saver") compositor_first=$(cpu_ticks "$compositor")
 program_last=$program_first compositor_last=$compositor_first
 ended_after=
 for ((i = 1; i <= seconds; i++)); do
     sleep 1
-    compositor_last=$(ticks_of "$compositor") || fail "sway ended: $(tail -n5 "$work/sway.log")"
-    if ! now=$(ticks_of "$saver"); then
+    compositor_last=$(cpu_ticks "$compositor") || fail "sway ended: $(tail -n5 "$work/sway.log")"
+    if ! now=$(cpu_ticks "$saver"); then
         ended_after=$i
         break
     fi
     program_last=$now
-    switches_last=$(switches_of "$saver")
+    switches_last=$(wakeups_so_far "$saver")
 done
 rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$saver/status" 2>/dev/null)
 elapsed=$(awk -v a="$opened" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')

@@ -1,6 +1,7 @@
 # Shared by the end-to-end scripts, which source it after setting $case_name: a scratch
 # folder in $work, the processes listed in $pids ended on exit (then cleanup_more, if the
-# script defines it), a private Xvfb display, and waiting on a program.
+# script defines it), a private Xvfb display, waiting on a program, and a process's CPU time
+# and wakeups.
 set -uo pipefail
 
 work=$(mktemp -d)
@@ -127,6 +128,32 @@ wait_program_below() {
         sleep 0.1
     done
     return 1
+}
+
+# User plus system time of process $1 so far, in clock ticks; fails once it has gone.
+cpu_ticks() {
+    local line
+    { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
+    local -a field=(${line##*) })
+    [ "${field[0]}" != Z ] && echo $((field[11] + field[12]))
+}
+
+# The share of one core, in percent, that process $1 takes over the next $2 seconds.
+cpu_share_over() {
+    local from to start=$EPOCHREALTIME
+    from=$(cpu_ticks "$1") || return 1
+    sleep "$2"
+    to=$(cpu_ticks "$1") || return 1
+    awk -v t=$((to - from)) -v hz="$(getconf CLK_TCK)" -v a="$start" -v b="$EPOCHREALTIME" \
+        'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }'
+}
+
+# Wakeups so far of every thread of process $1: its voluntary context switches, each a sleep
+# that something ended. (The involuntary ones are preemptions, which count the machine's load,
+# not the program. Those of threads that have ended are lost, so the count can only come out
+# low by them.)
+wakeups_so_far() {
+    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
 
 # Captures the X window ID (or root) into $work/NAME.png.

@@ -42,14 +42,6 @@ start_fullscreen() {
     kill -0 "$saver" 2>/dev/null || fail "full screen ended at once: $(cat "$work/saver.err")"
 }
 
-# Wakeups so far of every thread of process $1: its voluntary context switches, each a sleep
-# that something ended. (The involuntary ones are preemptions, which count the machine's load,
-# not the program. Those of threads that have ended are lost, so the count can only come out
-# low by them.)
-wakeups_so_far() {
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n + 0 }'
-}
-
 case "$case_name" in
 depth-*) start_display 800x600 "${case_name#depth-}" ;;
 *) start_display ;;

@@ -24,22 +24,9 @@ start_saver() {
     saver=$spawned
 }
 
-# User plus system time of process PID so far, in clock ticks.
-cpu_ticks() {
-    local line
-    read -r line <"/proc/$1/stat" || fail "process $1 is gone"
-    local -a field=(${line##*) })
-    echo $((field[11] + field[12]))
-}
-
 # How often the main thread of process PID has gone to sleep so far (its voluntary
 # context switches): how often it was woken.
 wakeups() { awk '/^voluntary_ctxt_switches:/ { print $2 }' "/proc/$1/task/$1/status"; }
-
-# The same over all of its threads.
-all_wakeups() {
-    cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches:/ { n += $2 } END { print n + 0 }'
-}
 
 # Captures one output into $work/NAME.png.
 shoot() {
@@ -132,9 +119,9 @@ case $case_name in
         start_saver s
         expect_covered HEADLESS-1 HEADLESS-2
         sleep 2
-        before=$(all_wakeups "$saver") started=$EPOCHREALTIME
+        before=$(wakeups_so_far "$saver") started=$EPOCHREALTIME
         sleep 10
-        after=$(all_wakeups "$saver")
+        after=$(wakeups_so_far "$saver")
         expect_running_of "$saver" 0 "$work/saver.err"
         rate=$(LC_ALL=C awk -v n=$((after - before)) -v from="$started" -v to="$EPOCHREALTIME" \
             'BEGIN { printf "%.1f", n / (to - from) }')
@@ -210,9 +197,11 @@ case $case_name in
         expect_covered HEADLESS-1 HEADLESS-2
         kill -STOP "$compositor"
         sleep 1  # it notices within a moment; then it should not stir
-        before=$(cpu_ticks "$saver") woken_before=$(wakeups "$saver")
+        before=$(cpu_ticks "$saver") || fail "the saver ended: $(cat "$work/saver.err")"
+        woken_before=$(wakeups "$saver")
         sleep 10
-        spent=$(($(cpu_ticks "$saver") - before)) woken=$(($(wakeups "$saver") - woken_before))
+        after=$(cpu_ticks "$saver") || fail "the saver ended: $(cat "$work/saver.err")"
+        spent=$((after - before)) woken=$(($(wakeups "$saver") - woken_before))
         kill -CONT "$compositor"
         echo "over 10 s unseen: $spent CPU ticks of $(getconf CLK_TCK) a second, $woken wakeups"
         [ "$spent" -le 5 ] || fail "the saver spent $spent clock ticks while nobody could see it"
