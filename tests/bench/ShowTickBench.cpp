@@ -7,6 +7,12 @@
 // of a tick must not grow with the screen size; damage_px is what a presentation uploads
 // per tick, on average.
 //
+// ShowDamage/<scene> times nothing: over 200 ticks it compares each frame with the one
+// before and gives, per tick, the damaged pixels (damage_px), those of them that changed
+// (changed_px), and changed pixels outside the damage (undamaged_px, which must be 0).
+// Damage names where drawing went: the gap between the first two is what a presentation
+// sends without need.
+//
 // For a repeatable instruction count run under callgrind and collect only the ticks:
 //   valgrind --tool=callgrind --toggle-collect='*RunShowTick*' varno_show_bench
 //   --benchmark_filter=counted/1920
@@ -24,8 +30,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +50,13 @@ struct TickResult {
     long nDamagedPixels = 0;
 };
 
+// How a tick's frame differs from the one before it, against the tick's damage.
+struct FrameChange {
+    long nDamaged = 0;
+    long nChanged = 0;
+    long nUndamaged = 0;
+};
+
 port::HeadlessBackend& Headless() {
     return *port::CurrentHeadless();
 }
@@ -53,6 +68,7 @@ public:
         // Each show starts as in a process of its own: first act, and its first paint starts
         // its timer.
         ResetShowGlobals();
+        pixman_region32_init(&m_tickDamage);
         m_canvas = Headless().CreateForeignWindow(width, height);
         m_pSurface = Headless().ForeignSurface(m_canvas);
         HWND hParent = reinterpret_cast<HWND>(static_cast<uintptr_t>(m_canvas));
@@ -75,6 +91,7 @@ public:
         DispatchQueued();
         Headless().DestroyForeignWindow(m_canvas);
         DispatchQueued();
+        pixman_region32_fini(&m_tickDamage);
     }
 
     BenchShow(const BenchShow&) = delete;
@@ -88,6 +105,35 @@ public:
     __attribute__((noinline)) TickResult RunShowTick() {
         Headless().Advance(kShowTimerPeriod);
         return DispatchQueued();
+    }
+
+    // Runs a tick and compares its frame with the last one compared (the first call, with
+    // the frame before it).
+    FrameChange RunComparedTick() {
+        if (m_lastFrame.empty()) {
+            m_lastFrame.assign(size_t(m_pSurface->Width()) * size_t(m_pSurface->Height()), 0);
+            KeepFrame();
+        }
+        pixman_region32_clear(&m_tickDamage);
+        const TickResult tick = RunShowTick();
+        FrameChange change;
+        change.nDamaged = tick.nDamagedPixels;
+        for (int y = 0; y < m_pSurface->Height(); ++y) {
+            const uint32_t* pRow = m_pSurface->Row(y);
+            const uint32_t* pLast = &m_lastFrame[size_t(y) * size_t(m_pSurface->Width())];
+            for (int x = 0; x < m_pSurface->Width(); ++x) {
+                if (pRow[x] == pLast[x]) {
+                    continue;
+                }
+                if (pixman_region32_contains_point(&m_tickDamage, x, y, nullptr)) {
+                    ++change.nChanged;
+                } else {
+                    ++change.nUndamaged;
+                }
+            }
+        }
+        KeepFrame();
+        return change;
     }
 
 private:
@@ -118,13 +164,24 @@ private:
             nPixels += long{pBoxes[i].x2 - pBoxes[i].x1} * (pBoxes[i].y2 - pBoxes[i].y1);
         }
         m_pSurface->AddDamage(&damage);
+        pixman_region32_union(&m_tickDamage, &m_tickDamage, &damage);
         pixman_region32_fini(&damage);
         return nPixels;
+    }
+
+    void KeepFrame() {
+        const size_t nRowBytes = size_t(m_pSurface->Width()) * sizeof(uint32_t);
+        for (int y = 0; y < m_pSurface->Height(); ++y) {
+            std::memcpy(&m_lastFrame[size_t(y) * size_t(m_pSurface->Width())], m_pSurface->Row(y), nRowBytes);
+        }
     }
 
     uint64_t m_canvas = 0;
     port::Surface* m_pSurface = nullptr;
     CShowWnd* m_pShow = nullptr;
+    // What the current tick damaged, and the last frame compared.
+    pixman_region32_t m_tickDamage;
+    std::vector<uint32_t> m_lastFrame;
 };
 
 void ShowTick(benchmark::State& state, short nScene) {
@@ -156,6 +213,31 @@ void ShowTick(benchmark::State& state, short nScene) {
         benchmark::Counter(static_cast<double>(nDamagedPixels), benchmark::Counter::kAvgIterations);
 }
 
+void ShowDamage(benchmark::State& state, short nScene) {
+    BenchShow show(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    if (!show.IsOpen() || show.Scene() != 1) {
+        state.SkipWithError("the show did not start");
+        return;
+    }
+    show.EnterScene(nScene);
+    FrameChange total;
+    for (auto _ : state) {
+        const FrameChange change = show.RunComparedTick();
+        total.nDamaged += change.nDamaged;
+        total.nChanged += change.nChanged;
+        total.nUndamaged += change.nUndamaged;
+        if (show.Scene() != nScene) {
+            show.EnterScene(nScene);
+        }
+    }
+    const auto perTick = [](long nPixels) {
+        return benchmark::Counter(static_cast<double>(nPixels), benchmark::Counter::kAvgIterations);
+    };
+    state.counters["damage_px"] = perTick(total.nDamaged);
+    state.counters["changed_px"] = perTick(total.nChanged);
+    state.counters["undamaged_px"] = perTick(total.nUndamaged);
+}
+
 void RegisterShowTicks() {
     for (const SceneName& scene : kScenes) {
         const std::string name = std::string("ShowTick/") + scene.pszName;
@@ -164,6 +246,13 @@ void RegisterShowTicks() {
             ->Args({1920, 1080})
             ->Args({3840, 2160})
             ->Unit(benchmark::kMicrosecond);
+    }
+    for (const SceneName& scene : kScenes) {
+        const std::string name = std::string("ShowDamage/") + scene.pszName;
+        benchmark::RegisterBenchmark(name.c_str(), ShowDamage, scene.nScene)
+            ->Args({1920, 1080})
+            ->Iterations(200)
+            ->Unit(benchmark::kMillisecond);
     }
     // A fixed number of ticks, for dividing a callgrind count.
     benchmark::RegisterBenchmark("ShowTick/spotlights/counted", ShowTick, kScenes[0].nScene)
