@@ -102,16 +102,7 @@ members() {
     fi
 }
 
-# Sets $ticks (user + system time, in clock ticks) and $state of process $1; fails once it
-# has gone. The name in parentheses may hold spaces, so fields count from its end.
-read_stat() {
-    local line
-    { read -r line <"/proc/$1/stat"; } 2>/dev/null || return 1
-    local -a field=(${line##*) })
-    state=${field[0]} ticks=$((field[11] + field[12]))
-}
-
-alive() { read_stat "$saver" && [ "$state" != Z ]; }
+alive() { cpu_ticks "$saver" >/dev/null; }
 
 # Prints "TID SWITCHES" for each thread of the saver: its wakeups so far, the voluntary
 # context switches (the involuntary ones are preemptions: they count the machine's load).
@@ -128,9 +119,9 @@ declare -A first last role name first_switches last_switches
 # first seen after the window opened was born inside it, so all of its count; one that has
 # gone keeps its last reading.
 sample() {
-    local opening=$1 pid r tid n
+    local opening=$1 pid r tid n ticks
     while read -r pid r; do
-        read_stat "$pid" || continue
+        ticks=$(cpu_ticks "$pid") || continue
         [ -n "${first[$pid]:-}" ] || first[$pid]=$((opening ? ticks : 0))
         last[$pid]=$ticks role[$pid]=$r
         [ -n "${name[$pid]:-}" ] || name[$pid]=$(tr -c '[:alnum:].\n-' _ <"/proc/$pid/comm")
@@ -148,17 +139,13 @@ wakeups() {
     awk -v n="$sum" -v s="$elapsed" 'BEGIN { printf "%.1f", n / s }'
 }
 
-as_percent() {
-    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
-}
-
 # Percent of one core spent over the window by the processes whose role matches $1.
 percent() {
     local sum=0 pid
     for pid in "${!role[@]}"; do
         [[ ${role[$pid]} =~ ^($1)$ ]] && sum=$((sum + last[$pid] - first[$pid]))
     done
-    as_percent "$sum"
+    ticks_as_percent "$sum" "$elapsed"
 }
 
 # NAME:PERCENT of the busiest of Wine's other processes, for telling where its share went.
@@ -168,7 +155,7 @@ busiest() {
         [ "${role[$pid]}" = wine ] && ((last[$pid] - first[$pid] > most)) || continue
         most=$((last[$pid] - first[$pid])) who=${name[$pid]}
     done
-    [ -z "$who" ] || echo "$who:$(as_percent "$most")"
+    [ -z "$who" ] || echo "$who:$(ticks_as_percent "$most" "$elapsed")"
 }
 
 start_display "$size"

@@ -19,10 +19,6 @@ for tool in sway swaymsg; do
 done
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/wayland_rig.sh"
 
-as_percent() {
-    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$elapsed" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
-}
-
 start_compositor
 compositor=$spawned
 sway_command output HEADLESS-1 mode "$size"
@@ -56,9 +52,9 @@ done
 rss_kb=$(awk '/^VmRSS:/ { print $2 }' "/proc/$saver/status" 2>/dev/null)
 elapsed=$(awk -v a="$opened" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')
 
-program_pct=$(as_percent $((program_last - program_first)))
-compositor_pct=$(as_percent $((compositor_last - compositor_first)))
-total=$(as_percent $((program_last - program_first + compositor_last - compositor_first)))
+program_pct=$(ticks_as_percent $((program_last - program_first)) "$elapsed")
+compositor_pct=$(ticks_as_percent $((compositor_last - compositor_first)) "$elapsed")
+total=$(ticks_as_percent $((program_last - program_first + compositor_last - compositor_first)) "$elapsed")
 rss_mb=$([ -n "$rss_kb" ] && echo $(((rss_kb + 512) / 1024)))
 wakeups=$(awk -v n=$((switches_last - switches_first)) -v s="$elapsed" 'BEGIN { printf "%.1f", n / s }')
 echo "program=$program_pct x=$compositor_pct total=$total rss_mb=$rss_mb wakeups=$wakeups ended_after=$ended_after load=${load// /,} x_idle=$x_idle"

@@ -138,14 +138,18 @@ cpu_ticks() {
     [ "${field[0]}" != Z ] && echo $((field[11] + field[12]))
 }
 
+# $1 clock ticks of CPU time over $2 seconds, in percent of one core.
+ticks_as_percent() {
+    awk -v t="$1" -v hz="$(getconf CLK_TCK)" -v s="$2" 'BEGIN { printf "%.2f", 100 * t / hz / s }'
+}
+
 # The share of one core, in percent, that process $1 takes over the next $2 seconds.
 cpu_share_over() {
     local from to start=$EPOCHREALTIME
     from=$(cpu_ticks "$1") || return 1
     sleep "$2"
     to=$(cpu_ticks "$1") || return 1
-    awk -v t=$((to - from)) -v hz="$(getconf CLK_TCK)" -v a="$start" -v b="$EPOCHREALTIME" \
-        'BEGIN { printf "%.2f", 100 * t / hz / (b - a) }'
+    ticks_as_percent $((to - from)) "$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { print b - a }')"
 }
 
 # Wakeups so far of every thread of process $1: its voluntary context switches, each a sleep
